@@ -1,0 +1,201 @@
+// The whole state of one assembler run. Every routine of the assembler takes
+// this struct by reference; a test makes a fresh one for each assembly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assembler/driver/asm_files.h"
+#include "assembler/encoder/encoder_state.h"
+#include "assembler/macro/macro_state.h"
+#include "assembler/object/object_writer.h"
+#include "assembler/source/symbol_table.h"
+#include "common/console.h"
+
+constexpr int kLineMax = 127;     // LineBuffer: a line cut to 125 characters plus CR LF
+constexpr int kNameMax = 32;      // significant characters of a name
+constexpr int kFileNameMax = 80;  // file names and directory lists
+constexpr int kCondMax = 32;      // .IF nesting
+
+// Option flags of the command line.
+struct AsmOptions {
+  bool AnnotateSource = false;
+  bool ObjectOn = false;
+  bool ListingOn = false;
+  bool SymbolFileOn = false;
+  bool SymbolsWithAddresses = false;
+  bool SymbolsExclude0 = false;
+  bool SymbolsExclude1 = false;
+  bool SymbolsExclude2 = false;
+  bool SymbolsExclude3 = false;
+  bool XrefOn = false;
+  bool ErrorFileOn = false;
+  bool AsmCopyOn = false;
+  bool TraceLines = false;
+  bool WaitOnError = false;
+  bool KeepRefSymbols = false;
+};
+
+struct PredefinedValue {
+  std::string name;
+  Value value = 0;
+};
+
+// Thrown by ReportError for a fatal error after the files were settled; the
+// program entry turns it into exit code 4.
+struct FatalStop {
+  int number;
+};
+
+struct Assembler {
+  // --- host ---
+  Console* console = nullptr;  // keyboard and console output
+
+  // --- line buffer and scanner ---
+  // 1-based: LineBuffer[1..LineEnd] holds the line with its CR LF; every
+  // position behind LineEnd reads as CR so a scan always stops.
+  std::array<unsigned char, kLineMax + 2> LineBuffer{};
+  int LineEnd = 0;
+  int ScanPos = 1;
+  std::string NameBuffer;
+  unsigned char CurrentChar = 0;
+  int DigitValue = 0;
+  int CommentPos = 0;
+
+  // --- command line and files ---
+  AsmOptions opt;
+  std::string CurrentFileName;
+  std::string SourceName, InsertName, XrefName;
+  std::string SupportDirs, InsertDirs, EnvDirs;
+  bool EnvDirsPresent = false;
+  int SearchFailed = 0;
+  std::vector<PredefinedValue> PredefinedValues;
+  AsmFiles files;
+
+  // --- pass state ---
+  bool SecondPass = true;
+  int32_t LineNumber = 0;
+  uint16_t ErrorCount = 0;
+  uint16_t LineError = 0;
+  int ErrorColumn = 0;
+  bool Processing = true;
+  bool EndSeen = false;
+  uint16_t LocalBlock = 0;
+  int ProgressCountdown = 100;
+  bool ConsoleAtLineStart = true;
+  Value ListAddress = 0;
+  bool ListShowsValue = false;
+  bool ListThisLine = true;
+  bool LabelOnLine = false;
+  bool LineFromMacro = false;
+  bool SourceChanged = false;
+  bool InsertChanged = false;
+  bool RunCompleted = false;
+  bool MacroDirectiveSeen = false;
+  int32_t StartTime = 0;
+  bool ErrorFileActive = false;  // error file written in this pass
+
+  // statistics
+  uint32_t InsertCount = 0, RefCount = 0;
+  uint32_t IfCount = 0, ElseCount = 0, EndifCount = 0;
+  uint32_t BinarySize = 0;
+
+  // --- insert files ---
+  bool InsertActive = false;
+  bool InsertAnnotated = false;
+  bool InsertAtEnd = false;
+  int SavedCondDepth = 0, SavedListNesting = 0, SavedListActive = 0;
+
+  // --- error messages ---
+  std::vector<unsigned char> MessageTable;
+  bool MessageTableTried = false;
+
+  // --- symbols ---
+  SymbolTable symbols;
+  Symbol* ApcSymbol = nullptr;
+  MacroDescriptor* PredefinedMarker = nullptr;
+
+  // --- date and time ---
+  std::string YearText, MonthText, DayText, HourText, MinuteText, SecondText;
+  Value SysDate = 0, SysTime = 0;
+
+  // --- expression evaluator ---
+  Value ExprStack[16] = {};
+  int ExprDepth = 0;
+  Value ExprValue = 0;
+  uint16_t ExprError = 0;
+  uint8_t ExprAttributes = 0;
+  uint8_t ExprLowByte = 0;
+  Value RelativeBase = 0;
+  int Radix = 10;
+
+  // --- location counter and data ---
+  int MauBytes = 1;
+  int ByteCountdown = 1;
+  Value LocationCounters[8] = {};
+  int LocationIndex = 0;
+  uint32_t LowAddress = 0xFFFFFFFF, HighAddress = 0;
+  Value StartAddress = 0;
+  bool StartGiven = false;
+  bool MsbFirst = true;
+  Value RangeMin[3] = {}, RangeMax[3] = {};  // sizes 1, 2, 4
+  bool RangeCheckOn = false;
+
+  // --- conditional assembly and listing control ---
+  bool CondStack[kCondMax + 1] = {true};
+  int CondDepth = 0;
+  bool Assembling = true;
+  int ListNesting = 0, ListActive = 0;
+  bool ListIfResult = false;
+  int PageLength = 60;
+  int LinesOnPage = 0;
+  bool LeadingZeros = true;
+  std::string TitleText, ChapterText;  // 29 characters each
+
+  // --- listing ---
+  int AddressBytes = 2;
+  unsigned char LineCode[32] = {};
+  int LineCodeCount = 0;
+  bool ListCodeOverflow = false;
+
+  // --- subsystems with their own state ---
+  EncoderState proc;
+  MacroState macro;
+  ObjectWriter object;
+};
+
+// Character at a 1-based position of LineBuffer; CR behind the line end.
+inline unsigned char CharAt(const Assembler& as, int pos) {
+  return (pos >= 1 && pos <= as.LineEnd) ? as.LineBuffer[pos] : '\r';
+}
+inline unsigned char CurrentCharAt(const Assembler& as) { return CharAt(as, as.ScanPos); }
+
+// Replaces the contents of LineBuffer by text (without line end); CR LF is
+// appended and the length capped as for a source line.
+void SetLine(Assembler& as, std::string_view text);
+// The line as text, without its CR LF.
+std::string LineText(const Assembler& as);
+// The line as written to files: its text followed by CR LF.
+std::string LineWithEnd(const Assembler& as);
+
+// Errors: n <= 100 marks the line (pass 2), n > 100 stops the run.
+void ReportError(Assembler& as, int n);
+// Puts the text of message n into a string (n in decimal when unknown).
+std::string GetMessage(Assembler& as, int n);
+
+// Console output through the host layer.
+void WriteConsoleText(Assembler& as, std::string_view text);
+void ConsoleLineEnd(Assembler& as);  // a line end only when not at a line start
+
+// Driver entry points.
+void ParseCommandLine(Assembler& as, const std::vector<std::string>& args);
+void EnterPredefinedSymbols(Assembler& as);
+void RunPasses(Assembler& as);
+void InitPass(Assembler& as);
+void AssembleStatement(Assembler& as);
+void ShowProgress(Assembler& as);
+void FinishFiles(Assembler& as);
+// The whole run: returns the exit code 0, 1 or 4.
+int RunAssembler(Assembler& as, const std::vector<std::string>& args);

@@ -1,0 +1,81 @@
+// The symbol table: 48 sorted buckets with middle pointers, and an index
+// beside them so that a lookup never walks a long bucket.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct MacroDescriptor;
+struct XrefLine;
+
+using Value = int32_t;
+
+// Symbol flags:  bits 0-1 kind | 0x04 defined | 0x08 multiple | 0x10 forward
+//                0x20 used | 0x40 from .REF | 0x80 set (redefinable / macro not yet redefined)
+enum SymbolKind : uint8_t { KindValue = 0, KindAddress = 1, KindMacro = 2, KindSyscall = 3 };
+constexpr uint8_t SYM_KIND_MASK = 0x03;
+constexpr uint8_t SYM_DEFINED = 0x04;
+constexpr uint8_t SYM_MULTIPLE = 0x08;
+constexpr uint8_t SYM_FORWARD = 0x10;
+constexpr uint8_t SYM_USED = 0x20;
+constexpr uint8_t SYM_FROM_REF = 0x40;
+constexpr uint8_t SYM_SET = 0x80;
+
+struct Symbol {
+  Symbol* next = nullptr;        // next symbol of the bucket, ascending name order
+  XrefLine* xrefLines = nullptr;  // line numbers of the cross reference
+  MacroDescriptor* body = nullptr;  // macro body, or PredefinedMarker
+  Value value = 0;
+  uint8_t flags = 0;
+  std::string name;
+};
+
+struct SymbolBucket {
+  Symbol* head = nullptr;
+  Symbol* middle = nullptr;
+  uint16_t middlePos = 0;
+  uint16_t count = 0;
+};
+
+constexpr int kBucketCount = 48;  // first characters "0" (0x30) to "_" (0x5F)
+
+struct SymbolTable {
+  SymbolBucket buckets[kBucketCount];
+  std::deque<Symbol> records;  // never freed; addresses stay valid for the run
+  std::unordered_map<std::string, Symbol*> index;  // exact-name index beside the buckets
+  Symbol* CurrentSymbol = nullptr;
+  bool SymbolMissing = false;
+  uint16_t SymbolCount = 0;
+  bool LoadingRefFile = false;
+};
+
+inline uint8_t KindOf(const Symbol& s) { return s.flags & SYM_KIND_MASK; }
+
+struct Assembler;
+
+void ClearSymbolTable(SymbolTable& table);
+// Finds NameBuffer; sets CurrentSymbol, SymbolMissing; a found symbol gets SYM_USED.
+void LookupSymbol(Assembler& as);
+// Pass 1: finds or inserts NameBuffer. Pass 2: finds it (fatal 110 when
+// missing) and records a cross-reference use.
+void EnterSymbol(Assembler& as);
+// Kind: 1 label, 0 "=", 0x80 "==". Error 30.
+void DefineSymbol(Assembler& as, int kind);
+void MakeLocalName(Assembler& as);
+void RemoveUnusedRefSymbols(Assembler& as);
+void MarkMacrosUndefined(Assembler& as);
+// Visits "?", "A".."Z", "_" buckets in order; local labels are never visited.
+template <typename Visit>
+void ForEachSymbol(SymbolTable& table, Visit visit) {
+  static constexpr char kOrder[] = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  for (const char* c = kOrder; *c; ++c) {
+    for (Symbol* s = table.buckets[*c - 0x30].head; s;) {
+      Symbol* next = s->next;  // the visitor may unlink s
+      visit(*s);
+      s = next;
+    }
+  }
+}
