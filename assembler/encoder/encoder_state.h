@@ -1,4 +1,5 @@
-// Placeholder: the encoder's state; owned and filled in by the encoder.
+// The processor description in force and the settings taken from it. One
+// instance lives in the assembler state for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,11 @@
 
 struct EncoderState {
   bool ProcessorLoaded = false;
-  std::string ProcessorFileName;
-  std::vector<uint8_t> ProcessorTable;
-  bool SecondBaseByte = false;
-  bool WordAlign = false;
-  int AddressUnits = 2;
-  uint16_t ProcSelection = 0;
+  std::string ProcessorFileName;        // the file as it was found
+  std::vector<uint8_t> ProcessorTable;  // the loaded table; empty before .PROC
+  bool SecondBaseByte = false;          // mnemonic entries carry base2
+  bool WordAlign = false;               // instructions start at even addresses
+  int AddressUnits = 2;                 // address size for the object module
+  uint16_t ProcSelection = 0;           // variant selection (8 bits used)
   int32_t ProcValues[4] = {};
 };
