@@ -1,0 +1,57 @@
+// The console: keyboard and text output. One Console per program; tests make
+// a scripted one, feed it input and read back what was written.
+//
+// At a terminal, keys are read one at a time without echo (the terminal is in
+// raw mode only during the read); cursor and function keys arrive as 0 and
+// the PC scan code. When standard input is not a terminal no key is ever
+// waiting, keys and lines come from standard input, and at its end
+// ReadKey answers KeyEndOfInput and ReadAnswerLine false, never waiting.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ConsoleMode {
+  Terminal,  // standard input is a terminal
+  Piped,     // standard input is a file or a pipe
+  Scripted,  // input given in advance, output into `output` (tests)
+};
+
+inline constexpr int KeyEndOfInput = -1;
+
+struct Console {
+  ConsoleMode mode = ConsoleMode::Piped;
+  bool outputIsTerminal = false;  // code page 437 shown as UTF-8 glyphs
+  std::string output;             // Scripted: everything written
+  std::string pending;            // input bytes not yet used (Scripted: the script)
+  std::vector<int> pendingKeys;   // decoded keys not yet handed out
+  bool inputEnded = false;        // standard input or script is exhausted
+  bool controlCAsKey = false;     // ^C at a terminal is key 3 instead of SIGINT
+};
+
+// The console of this process: Terminal or Piped by what standard input is.
+Console OpenConsole();
+// A console for tests: input from script; KeyWaiting is true while script
+// bytes remain.
+Console ScriptedConsole(std::string_view script);
+
+// Writes text; "\n" ends a line. Flushed at once.
+void WriteConsole(Console& console, std::string_view text);
+// True when a key can be read without waiting (never for piped input).
+bool KeyWaiting(Console& console);
+// One key (0..255; an extended key is 0, then its scan code on the next call;
+// Enter is 13), or KeyEndOfInput once the input has ended.
+int ReadKey(Console& console);
+// One line of input without its line end, at most maxLength characters kept
+// (the rest of the line is dropped). False at the end of input. When input
+// is not a terminal the answer is echoed with a line end, so that the
+// transcript reads as it would at a terminal.
+bool ReadAnswerLine(Console& console, std::string& line, std::size_t maxLength);
+
+// Turns terminal input bytes into keys: escape sequences of cursor and
+// function keys become 0 and the PC scan code, DEL becomes 8. Consumes the
+// complete keys at the start of bytes and answers how many bytes it used; a
+// lone ESC is a key only when `final` (no more bytes are coming).
+std::size_t DecodeKeys(std::string_view bytes, bool final, std::vector<int>& keys);

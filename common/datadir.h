@@ -1,0 +1,15 @@
+// The directories of the toolkit's support files (message file, processor
+// descriptions, help file), tried after a program's own search has failed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// In order: $TARN_DATA when set, the build tree's data directory, the
+// installed one. Host paths.
+std::vector<std::string> DataDirectories();
+// The support file named by its last component (case-insensitive) in the
+// first data directory that holds it, as a name that MapDosName and the file
+// functions accept (a host path beginning with "/"); empty when none has it.
+std::string FindDataFile(std::string_view dosName);

@@ -1,0 +1,414 @@
+#include "common/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "common/environment.h"
+
+namespace {
+
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+std::string ErrorText(int code) {
+  return std::strerror(code);
+}
+
+bool ReadAll(int fd, std::string& data, std::string& error) {
+  char chunk[65536];
+  for (;;) {
+    ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = ErrorText(errno);
+      return false;
+    }
+    if (got == 0) return true;
+    data.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t count, std::string& error) {
+  while (count > 0) {
+    ssize_t done = write(fd, bytes, count);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      error = ErrorText(errno);
+      return false;
+    }
+    bytes += done;
+    count -= static_cast<std::size_t>(done);
+  }
+  return true;
+}
+
+void Fail(OutputFile& file, const std::string& error) {
+  if (!file.failed) file.error = error;
+  file.failed = true;
+}
+
+bool Flush(OutputFile& file) {
+  if (file.failed) return false;
+  if (file.buffer.empty()) return true;
+  std::string error;
+  if (!WriteAll(file.fd, file.buffer.data(), file.buffer.size(), error)) Fail(file, error);
+  file.buffer.clear();
+  return !file.failed;
+}
+
+bool OpenPrinter(OutputFile& file) {
+  std::string printer = GetEnvironment("TARN_PRINTER");
+  if (printer.empty()) printer = "|lpr";
+  if (printer[0] == '|') {
+    // A printer command that is missing or ends early must give a write
+    // error, not kill the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    file.pipe = popen(printer.c_str() + 1, "w");
+    if (!file.pipe) {
+      file.error = ErrorText(errno);
+      return false;
+    }
+    file.fd = fileno(file.pipe);
+    return true;
+  }
+  file.fd = open(printer.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (file.fd < 0) {
+    file.error = printer + ": " + ErrorText(errno);
+    return false;
+  }
+  return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Closes the descriptor (not standard output) or the printer pipe.
+void CloseHandle(OutputFile& file, bool checked) {
+  if (file.pipe) {
+    int status = pclose(file.pipe);
+    file.pipe = nullptr;
+    if (checked && status != 0) {
+      if (status < 0) {
+        Fail(file, ErrorText(errno));
+      } else if (WIFEXITED(status)) {
+        Fail(file, "printer command ended with exit code " + std::to_string(WEXITSTATUS(status)));
+      } else {
+        Fail(file, "printer command was stopped");
+      }
+    }
+  } else if (file.fd >= 0 && file.device != HostDevice::Con) {
+    if (close(file.fd) != 0 && checked) Fail(file, ErrorText(errno));
+  }
+  file.fd = -1;
+  file.open = false;
+}
+
+// A regular file for the name, or the reason there is none.
+bool MapExistingFile(std::string_view dosName, HostName& name, std::string& error) {
+  name = MapDosName(dosName, false);
+  if (!name.valid) {
+    error = name.error;
+    return false;
+  }
+  if (name.device != HostDevice::None) {
+    error = ErrorText(EPERM);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool OpenInputFile(InputFile& file, std::string_view dosName) {
+  file = InputFile{};
+  file.name = std::string(dosName);
+  HostName host = MapDosName(dosName, false);
+  if (!host.valid) {
+    file.error = host.error;
+    return false;
+  }
+  switch (host.device) {
+    case HostDevice::Nul:
+      break;
+    case HostDevice::Con:
+      if (!ReadAll(0, file.data, file.error)) return false;
+      break;
+    case HostDevice::Printer:
+      file.error = ErrorText(EBADF);
+      return false;
+    case HostDevice::None: {
+      int fd = open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        file.error = ErrorText(errno);
+        return false;
+      }
+      struct stat info {};
+      if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        close(fd);
+        file.error = ErrorText(EISDIR);
+        return false;
+      }
+      bool ok = ReadAll(fd, file.data, file.error);
+      close(fd);
+      if (!ok) return false;
+      file.hostPath = host.path;
+      break;
+    }
+  }
+  std::size_t lf = file.data.find('\n');
+  file.lineEnd =
+      (lf != std::string::npos && (lf == 0 || file.data[lf - 1] != '\r')) ? "\n" : "\r\n";
+  file.open = true;
+  return true;
+}
+
+bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
+  line.clear();
+  file.lineCut = false;
+  if (file.pos >= file.data.size()) return false;
+  std::size_t lf = file.data.find('\n', file.pos);
+  std::size_t end = lf == std::string::npos ? file.data.size() : lf;
+  std::size_t next = lf == std::string::npos ? file.data.size() : lf + 1;
+  if (lf != std::string::npos && end > file.pos && file.data[end - 1] == '\r') --end;
+  std::size_t length = end - file.pos;
+  if (length > maxLength) {
+    length = maxLength;
+    file.lineCut = true;
+  }
+  line.assign(file.data, file.pos, length);
+  file.pos = next;
+  ++file.linesRead;
+  return true;
+}
+
+std::size_t ReadBytes(InputFile& file, char* buffer, std::size_t count) {
+  std::size_t left = file.pos < file.data.size() ? file.data.size() - file.pos : 0;
+  if (count > left) count = left;
+  std::memcpy(buffer, file.data.data() + file.pos, count);
+  file.pos += count;
+  return count;
+}
+
+bool AtEndOfFile(const InputFile& file) {
+  return file.pos >= file.data.size();
+}
+
+void CloseInputFile(InputFile& file) {
+  file.open = false;
+  file.data.clear();
+  file.data.shrink_to_fit();
+  file.pos = 0;
+}
+
+bool ReadWholeFile(std::string_view dosName, std::string& data, std::string& error) {
+  InputFile file;
+  if (!OpenInputFile(file, dosName)) {
+    error = file.error;
+    return false;
+  }
+  data = std::move(file.data);
+  return true;
+}
+
+bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose) {
+  file = OutputFile{};
+  file.name = std::string(dosName);
+  HostName host = MapDosName(dosName, true);
+  if (!host.valid) {
+    file.error = host.error;
+    return false;
+  }
+  file.device = host.device;
+  switch (host.device) {
+    case HostDevice::Con:
+      std::fflush(stdout);
+      file.fd = 1;
+      break;
+    case HostDevice::Nul:
+      file.fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (file.fd < 0) {
+        file.error = ErrorText(errno);
+        return false;
+      }
+      break;
+    case HostDevice::Printer:
+      if (!OpenPrinter(file)) return false;
+      break;
+    case HostDevice::None:
+      file.hostPath = host.path;
+      if (replaceAtClose) {
+        std::string pattern = DirectoryOf(host.path) + "/." + BaseOf(host.path) + ".XXXXXX";
+        file.fd = mkostemp(pattern.data(), O_CLOEXEC);
+        if (file.fd < 0) {
+          file.error = ErrorText(errno);
+          return false;
+        }
+        // mkstemp makes the file private; a new file gets the usual mode.
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(file.fd, 0666 & ~mask);
+        file.tempPath = pattern;
+      } else {
+        file.fd = open(host.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (file.fd < 0) {
+          file.error = ErrorText(errno);
+          return false;
+        }
+      }
+      break;
+  }
+  file.open = true;
+  return true;
+}
+
+bool WriteOutput(OutputFile& file, std::string_view bytes) {
+  if (!file.open) {
+    Fail(file, ErrorText(EBADF));
+    return false;
+  }
+  if (file.failed) return false;
+  file.buffer.append(bytes);
+  if (file.buffer.size() >= kFlushSize) return Flush(file);
+  return true;
+}
+
+bool WriteOutputByte(OutputFile& file, char byte) {
+  return WriteOutput(file, std::string_view(&byte, 1));
+}
+
+bool CloseOutputFile(OutputFile& file) {
+  if (!file.open) {
+    if (file.failed) return false;
+    Fail(file, ErrorText(EBADF));
+    return false;
+  }
+  Flush(file);
+  if (!file.tempPath.empty()) {
+    // The old file's permissions carry over to its replacement, and the new
+    // text is on disk before it takes the old name.
+    struct stat old {};
+    if (stat(file.hostPath.c_str(), &old) == 0) fchmod(file.fd, old.st_mode & 07777);
+    if (!file.failed && fsync(file.fd) != 0) Fail(file, ErrorText(errno));
+  }
+  CloseHandle(file, true);
+  if (!file.tempPath.empty()) {
+    if (!file.failed && rename(file.tempPath.c_str(), file.hostPath.c_str()) != 0) {
+      Fail(file, ErrorText(errno));
+    }
+    if (file.failed) unlink(file.tempPath.c_str());
+    file.tempPath.clear();
+  }
+  file.buffer.clear();
+  return !file.failed;
+}
+
+bool DiscardOutputFile(OutputFile& file) {
+  file.buffer.clear();
+  bool wasOpen = file.open;
+  CloseHandle(file, false);
+  std::string victim = !file.tempPath.empty() ? file.tempPath : file.hostPath;
+  file.tempPath.clear();
+  if (!wasOpen || file.device != HostDevice::None || victim.empty()) return true;
+  if (unlink(victim.c_str()) != 0) {
+    file.error = ErrorText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool FileExists(std::string_view dosName) {
+  HostName name = MapDosName(dosName, false);
+  if (!name.valid || name.device != HostDevice::None) return false;
+  struct stat info {};
+  return stat(name.path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSize(std::string_view dosName, uint64_t& size, std::string& error) {
+  HostName name;
+  if (!MapExistingFile(dosName, name, error)) return false;
+  struct stat info {};
+  if (stat(name.path.c_str(), &info) != 0) {
+    error = ErrorText(errno);
+    return false;
+  }
+  size = static_cast<uint64_t>(info.st_size);
+  return true;
+}
+
+bool DeleteFile(std::string_view dosName, std::string& error) {
+  HostName name;
+  if (!MapExistingFile(dosName, name, error)) return false;
+  if (unlink(name.path.c_str()) != 0) {
+    error = ErrorText(errno);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool MoveFile(std::string_view from, std::string_view to, bool replace, std::string& error) {
+  HostName source;
+  if (!MapExistingFile(from, source, error)) return false;
+  HostName target = MapDosName(to, true);
+  if (!target.valid) {
+    error = target.error;
+    return false;
+  }
+  if (target.device != HostDevice::None) {
+    error = ErrorText(EPERM);
+    return false;
+  }
+  if (target.exists) {
+    if (!replace) {
+      error = ErrorText(EEXIST);
+      return false;
+    }
+    struct stat old {};
+    if (stat(target.path.c_str(), &old) == 0) chmod(source.path.c_str(), old.st_mode & 07777);
+  }
+  if (rename(source.path.c_str(), target.path.c_str()) != 0) {
+    error = ErrorText(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RenameFile(std::string_view from, std::string_view to, std::string& error) {
+  return MoveFile(from, to, false, error);
+}
+
+bool ReplaceFile(std::string_view from, std::string_view to, std::string& error) {
+  return MoveFile(from, to, true, error);
+}
+
+bool FreeDiskBytes(std::string_view dosName, uint64_t& freeBytes, std::string& error) {
+  HostName name = MapDosName(dosName, false);
+  if (!name.valid) {
+    error = name.error;
+    return false;
+  }
+  struct statvfs info {};
+  if (statvfs(name.path.empty() ? "." : name.path.c_str(), &info) != 0) {
+    error = ErrorText(errno);
+    return false;
+  }
+  freeBytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  return true;
+}

@@ -1,0 +1,79 @@
+// Checked file work on DOS names. Every failure is returned with the host's
+// error text; nothing here ends the program.
+//
+// Printer (PRN, LPT1): TARN_PRINTER names a file or device to append to, or
+// "|command" to pipe to; the default is "|lpr".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "common/dosname.h"
+
+struct InputFile {
+  std::string name;        // DOS name as given
+  std::string hostPath;    // host path opened (empty for devices)
+  std::string data;        // the whole file
+  std::size_t pos = 0;     // next byte to read
+  bool open = false;       // opened and not closed
+  std::string lineEnd;     // "\r\n" or "\n": the first line end in the file
+                           // ("\r\n" when there is none)
+  bool lineCut = false;    // the last line read was longer than its maximum
+  uint32_t linesRead = 0;  // lines read so far
+  std::string error;       // host error text of the last failure
+};
+
+// Opens a file (or CON, NUL) and reads it whole.
+bool OpenInputFile(InputFile& file, std::string_view dosName);
+// Reads the next line without its line end (CR LF or a bare LF; a lone CR is
+// an ordinary character). A line longer than maxLength is cut to maxLength,
+// the rest skipped, and lineCut set. False at the end of the file.
+bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength);
+// Up to `count` bytes at the read position; answers how many were read.
+std::size_t ReadBytes(InputFile& file, char* buffer, std::size_t count);
+bool AtEndOfFile(const InputFile& file);
+void CloseInputFile(InputFile& file);
+// The whole content of a file at once.
+bool ReadWholeFile(std::string_view dosName, std::string& data, std::string& error);
+
+struct OutputFile {
+  std::string name;                      // DOS name as given
+  std::string hostPath;                  // host path of the file made
+  std::string tempPath;                  // replacing: the temporary file written
+  HostDevice device = HostDevice::None;  // device written instead of a file
+  int fd = -1;                           // file, device or pipe
+  FILE* pipe = nullptr;                  // printer command
+  std::string buffer;                    // bytes not yet written
+  bool open = false;                     // created and not closed
+  bool failed = false;                   // a write failed; error holds why
+  std::string error;                     // host error text of the first failure
+};
+
+// Creates (truncates) a file, or opens CON, NUL or the printer.
+// With replaceAtClose the bytes go to a temporary file in the same directory
+// and CloseOutputFile renames it over the named file, which keeps its host
+// name: the old text stays under its name until the new one is complete.
+bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose = false);
+// Buffered write; false once any write failed.
+bool WriteOutput(OutputFile& file, std::string_view bytes);
+bool WriteOutputByte(OutputFile& file, char byte);
+// Flushes and closes (and renames a replacement into place). False when
+// anything failed since the file was created; nothing is renamed then and
+// the temporary file is removed.
+bool CloseOutputFile(OutputFile& file);
+// Closes and removes what was written (a replacement leaves the old file).
+bool DiscardOutputFile(OutputFile& file);
+
+bool FileExists(std::string_view dosName);  // an existing regular file
+bool FileSize(std::string_view dosName, uint64_t& size, std::string& error);
+bool DeleteFile(std::string_view dosName, std::string& error);
+// Renames; fails when `to` exists already (as DOS does).
+bool RenameFile(std::string_view from, std::string_view to, std::string& error);
+// Renames `from` over `to` in one step: `to` keeps its host name and its
+// permissions; the text is never without a name. `to` need not exist.
+bool ReplaceFile(std::string_view from, std::string_view to, std::string& error);
+// Free bytes on the file system of a DOS name (a drive, directory or file).
+bool FreeDiskBytes(std::string_view dosName, uint64_t& freeBytes, std::string& error);

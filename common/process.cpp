@@ -1,0 +1,121 @@
+#include "common/process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "common/dosname.h"
+#include "common/environment.h"
+#include "common/text.h"
+
+namespace {
+
+// The host program a DOS program name stands for: the file itself, else the
+// name without ".EXE" or ".COM", else (for a bare name) a PATH search.
+std::string ProgramPath(std::string_view dosName) {
+  HostName name = MapDosName(dosName, false);
+  if (name.valid && name.device == HostDevice::None) return name.path;
+  std::string stem(dosName);
+  std::size_t dot = stem.rfind('.');
+  std::size_t slash = stem.find_last_of("\\/:");
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    std::string extension = AsciiUpcase(stem.substr(dot));
+    if (extension == ".EXE" || extension == ".COM") {
+      stem.erase(dot);
+      name = MapDosName(stem, false);
+      if (name.valid && name.device == HostDevice::None) return name.path;
+    }
+  }
+  if (slash == std::string::npos) return AsciiLowercase(stem);  // execvp searches PATH
+  return {};
+}
+
+// Starts argv[0] with argv and waits. The exit code, or -1 with error set.
+int Run(const std::vector<std::string>& args, std::string& error) {
+  if (args.empty() || args[0].empty()) {
+    error = std::strerror(ENOENT);
+    return -1;
+  }
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  // The child reports a failed exec through this pipe; it closes on success.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child < 0) {
+    error = std::strerror(errno);
+    close(report[0]);
+    close(report[1]);
+    return -1;
+  }
+  if (child == 0) {
+    close(report[0]);
+    execvp(argv[0], argv.data());
+    int code = errno;
+    ssize_t ignored = write(report[1], &code, sizeof code);
+    (void)ignored;
+    _exit(127);
+  }
+  close(report[1]);
+  int code = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &code, sizeof code);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (got == static_cast<ssize_t>(sizeof code)) {
+    error = args[0] + ": " + std::strerror(code);
+    return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+}  // namespace
+
+std::string CommandProcessorName() {
+  std::string comspec = GetEnvironment("COMSPEC");
+  return comspec.empty() ? "/bin/sh" : comspec;
+}
+
+int RunCommand(std::string_view command, std::string& error) {
+  std::string comspec = GetEnvironment("COMSPEC");
+  std::vector<std::string> args;
+  if (!comspec.empty()) {
+    args.push_back(ProgramPath(comspec));
+    if (!command.empty()) {
+      args.push_back("/C");
+      args.emplace_back(command);
+    }
+  } else if (command.empty()) {
+    std::string shell = GetEnvironment("SHELL");
+    args.push_back(shell.empty() ? "/bin/sh" : shell);
+  } else {
+    args = {"/bin/sh", "-c", std::string(command)};
+  }
+  return Run(args, error);
+}
+
+int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {
+  std::vector<std::string> args{ProgramPath(dosName)};
+  std::size_t i = 0;
+  while (i < parameters.size()) {
+    while (i < parameters.size() && (parameters[i] == ' ' || parameters[i] == '\t')) ++i;
+    std::size_t start = i;
+    while (i < parameters.size() && parameters[i] != ' ' && parameters[i] != '\t') ++i;
+    if (i > start) args.emplace_back(parameters.substr(start, i - start));
+  }
+  return Run(args, error);
+}

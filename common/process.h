@@ -1,0 +1,17 @@
+// Starting other programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Runs a command through the command processor and waits for it: COMSPEC with
+// "/C" and the command when COMSPEC is set, else "/bin/sh -c". An empty
+// command starts an interactive one (COMSPEC, else $SHELL or /bin/sh).
+// Answers the exit code, or -1 with error set when it could not be started.
+int RunCommand(std::string_view command, std::string& error);
+// Starts a program named by its DOS name (NAME.EXE, NAME.COM; when that file
+// does not exist, the name without its extension, then the PATH) with its
+// parameter text split at blanks, and waits for it. Exit code, or -1.
+int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error);
+// The name of the command processor used, for messages.
+std::string CommandProcessorName();
