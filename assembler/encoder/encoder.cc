@@ -1,0 +1,714 @@
+// The interpreter of the encoding programs: finds a mnemonic in the loaded
+// processor table, runs its program over the operand text and emits the
+// output groups of the code buffer.
+#include "assembler/encoder/encoder.h"
+
+#include <cstdint>
+
+#include "assembler/directives/directives.h"
+#include "assembler/driver/assembler.h"
+#include "assembler/encoder/encoding_ops.h"
+#include "assembler/encoder/processor_table.h"
+#include "assembler/expr/expression.h"
+#include "assembler/source/scanner.h"
+#include "common/text.h"
+
+namespace {
+
+constexpr int kMaxCalls = 6;
+// A program only jumps forward and calls nest at most six deep, so it always
+// ends; this bound turns a table that calls itself in a wide tree into an
+// error instead of a wait.
+constexpr long kStepBudget = 100000;
+
+// A faulty table: something points outside the table or the code buffer.
+struct TableFault {};
+
+enum class Exit { kEnd, kFatal };
+
+struct Run {
+  Assembler& as;
+  std::vector<uint8_t>& t;
+  uint8_t b[kCodeBufferSize + 1] = {};  // B[1]..B[34]; B[0] is never used
+  unsigned p = 0;
+  int committed = 0;
+  int remembered = 0;
+  uint8_t base1 = 0, base2 = 0;
+  uint16_t match = 0;
+  uint8_t accHi = 0, accLo = 0;
+  int slotOverride = 8;
+  unsigned stack[kMaxCalls] = {};
+  int depth = 0;
+  bool matched = false;
+  bool exprTest = false;
+  int pending = 0;
+  int pendingPos = 0;
+  long steps = 0;
+
+  uint8_t T(unsigned off) const {
+    if (off >= t.size()) throw TableFault{};
+    return t[off];
+  }
+  uint8_t& B(int i) {
+    if (i < 1 || i > kCodeBufferSize) throw TableFault{};
+    return b[i];
+  }
+  // First byte of group `slot` (after its count).
+  int GroupPos(int slot) {
+    if (slot < 0 || slot > 7) throw TableFault{};
+    return T(kHdrGroups + static_cast<unsigned>(slot)) + 1;
+  }
+  unsigned char Char(int pos) const { return UpcaseTable[CharAt(as, pos)]; }
+};
+
+bool IsDelimiter(unsigned char c) {
+  switch (c) {
+    case ';':
+    case '\r':
+    case '\\':
+    case ' ':
+    case '\t':
+    case '%':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case ':':
+    case '|':
+    case '}':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Matches one name of the list at q starting at `pos`; on success gives the
+// value and the position behind the name.
+bool MatchName(Run& r, unsigned q, int pos, uint16_t& value, int& end) {
+  for (;;) {
+    int at = pos;
+    int rangeOffset = 0;
+    for (;;) {
+      uint8_t c = r.T(q);
+      if (c == 0) return false;
+      if (c == 1) {
+        if (IsDelimiter(CharAt(r.as, at))) {
+          value = static_cast<uint16_t>(r.T(q + 1) + rangeOffset);
+          end = at;
+          return true;
+        }
+        q += 2;
+        break;
+      }
+      unsigned char ch = r.Char(at);
+      if (c == ch) {
+        ++q;
+        ++at;
+        continue;
+      }
+      uint8_t next = r.T(q + 1);
+      if ((c & 0x80) && (next & 0x80) && ch >= (c & 0x7F) && ch <= (next & 0x7F)) {
+        rangeOffset = ch - (c & 0x7F);
+        q += 2;
+        ++at;
+        continue;
+      }
+      while (r.T(q) != 1) {
+        if (r.T(q) == 0) return false;
+        ++q;
+      }
+      q += 2;
+      break;
+    }
+  }
+}
+
+void SetBit(Run& r, unsigned v) {
+  uint8_t& byte = v < 8 ? r.accLo : r.accHi;
+  uint8_t bit = static_cast<uint8_t>(1u << (v & 7));
+  if (byte & bit) ReportError(r.as, 47);
+  byte |= bit;
+}
+
+// Something other than a comma, a blank or the statement end after "|".
+bool SomethingFollows(Run& r) {
+  unsigned char c = CharAt(r.as, r.as.ScanPos);
+  return c != ',' && !IsBlankChar(c) && !IsStatementEndChar(c);
+}
+
+bool RegisterSet(Run& r, unsigned list, bool joined) {
+  Assembler& as = r.as;
+  r.accHi = r.accLo = 0;
+  for (;;) {
+    uint16_t v;
+    int end;
+    if (!MatchName(r, list, r.committed, v, end)) break;
+    as.ScanPos = end;
+    if (CharAt(as, as.ScanPos) == '|') {
+      SetBit(r, v);
+      ++as.ScanPos;
+      if (!SomethingFollows(r)) {
+        ReportError(as, 47);
+        break;
+      }
+      r.committed = as.ScanPos;
+      continue;
+    }
+    if (joined) {
+      SetBit(r, v);
+      r.committed = as.ScanPos;
+      continue;
+    }
+    if (MatchKeyword(as, "..")) {
+      r.committed = as.ScanPos;
+      uint16_t w;
+      if (!MatchName(r, list, r.committed, w, end)) {
+        ReportError(as, 47);
+        break;
+      }
+      as.ScanPos = end;
+      if (v >= w) {
+        ReportError(as, 47);
+        break;
+      }
+      for (unsigned k = v; k <= w; ++k) SetBit(r, k);
+      if (CharAt(as, as.ScanPos) == '|') {
+        ++as.ScanPos;
+        if (!SomethingFollows(r)) {
+          ReportError(as, 47);
+          break;
+        }
+        r.committed = as.ScanPos;
+        continue;
+      }
+      break;
+    }
+    r.committed = as.ScanPos;
+    SetBit(r, v);
+    break;
+  }
+  unsigned char c = CharAt(as, as.ScanPos);
+  return (r.accHi | r.accLo) != 0 && (c == ',' || IsBlankChar(c) || IsStatementEndChar(c));
+}
+
+bool Evaluate(Run& r, int width, int options) {
+  if (width < 1 || width > 32) throw TableFault{};
+  r.exprTest = true;
+  return EvaluateExpression(r.as, width, options);
+}
+
+// Scans from the committed position to the next comma or statement end for
+// the upper-case string s.
+bool Ahead(Run& r, const uint8_t* s, size_t n) {
+  for (int pos = r.committed;; ++pos) {
+    unsigned char c = CharAt(r.as, pos);
+    if (c == ',' || IsStatementEndChar(c)) return false;
+    size_t k = 0;
+    while (k < n && r.Char(pos + static_cast<int>(k)) == s[k]) ++k;
+    if (k == n) return true;
+  }
+}
+
+bool CharRange(Run& r, unsigned arg, bool consume) {
+  Assembler& as = r.as;
+  unsigned char ch = r.Char(as.ScanPos);
+  uint8_t lo = r.T(arg), hi = r.T(arg + 1);
+  if (ch < lo || ch > hi) return false;
+  as.ExprValue = static_cast<int16_t>(static_cast<uint16_t>(ch * 256 + (ch - lo)));
+  as.ExprLowByte = static_cast<uint8_t>(ch - lo);
+  if (consume) r.committed = ++as.ScanPos;
+  return true;
+}
+
+bool PerformTest(Run& r, uint8_t op, uint8_t arg) {
+  Assembler& as = r.as;
+  as.ScanPos = r.committed;
+  unsigned target = static_cast<unsigned>((op & 0x3F) << 8 | arg);
+  if (op < kStepKeyword) {  // name list
+    uint16_t v;
+    int end;
+    if (!MatchName(r, target, r.committed, v, end)) return false;
+    r.match = v;
+    as.ScanPos = r.committed = end;
+    return true;
+  }
+  if (op < kStepTest) {  // keyword
+    int pos = r.committed;
+    unsigned q = target;
+    while (r.T(q) != 0 && r.T(q) == r.Char(pos)) ++q, ++pos;
+    if (r.T(q) != 0) return false;
+    as.ScanPos = r.committed = pos;
+    return true;
+  }
+  int kind = op & 0x3F;
+  int known = 0;
+  if (kind >= kTestKnownFlag) {
+    kind -= kTestKnownFlag;
+    known = EXPR_KNOWN_PASS1;
+  }
+  unsigned char ch = r.Char(as.ScanPos);
+  uint8_t low = as.ExprLowByte;
+  switch (kind) {
+    case kTestAlways:
+      return true;
+    case kTestPeekChar:
+      return ch == arg;
+    case kTestChar:
+      if (ch != arg) return false;
+      r.committed = ++as.ScanPos;
+      return true;
+    case kTestExpr:
+      return Evaluate(r, arg, EXPR_NO_RELATION | known);
+    case kTestExprSigned:
+      return Evaluate(r, arg, EXPR_NO_RELATION | EXPR_ONES_COMPLEMENT | known);
+    case kTestLowMaskZero:
+      return (low & arg) == 0;
+    case kTestExprRelative:
+      return Evaluate(r, arg, EXPR_NO_RELATION | EXPR_PC_RELATIVE | EXPR_ONES_COMPLEMENT | known);
+    case kTestGroupEmpty:
+      return r.B(r.GroupPos(arg)) == 0;
+    case kTestBlank:
+      if (!IsBlankChar(CharAt(as, as.ScanPos))) return false;
+      SkipBlanks(as);
+      r.committed = as.ScanPos;
+      return true;
+    case kTestLowInRange:
+      return (arg & 0x0F) <= low && low <= (arg >> 4);
+    case kTestLowEquals:
+      return low == arg;
+    case kTestRegisterSet:
+      return RegisterSet(r, arg, known != 0);
+    case kTestValueEquals:
+      return r.T(arg) == ((as.ExprValue >> 8) & 0xFF) && r.T(arg + 1u) == low;
+    case kTestStatementEnd:
+      SkipBlanks(as);
+      return AtStatementEnd(as);
+    case kTestLowBelow:
+      return low < arg;
+    case kTestCharAhead: {
+      uint8_t c = arg;
+      return Ahead(r, &c, 1);
+    }
+    case kTestStringAhead: {
+      uint8_t s[256];
+      size_t n = 0;
+      while (r.T(arg + static_cast<unsigned>(n)) != 0) {
+        if (n == sizeof s) throw TableFault{};
+        s[n] = r.T(arg + static_cast<unsigned>(n));
+        ++n;
+      }
+      return Ahead(r, s, n);
+    }
+    case kTestCharRange:
+      return CharRange(r, arg, true);
+    case kTestExprRange: {
+      bool fits = Evaluate(r, r.T(arg), EXPR_NO_RELATION | known);
+      return fits && r.T(arg + 1u) <= as.ExprLowByte && as.ExprLowByte <= r.T(arg + 2u);
+    }
+    case kTestPeekCharRange:
+      return CharRange(r, arg, false);
+    case kTestSelection: {
+      unsigned s = r.T(arg) & r.as.proc.ProcSelection;
+      return r.T(arg + 2u) == 0 ? s == r.T(arg + 1u) : s >= r.T(arg + 1u);
+    }
+    default:
+      throw TableFault{};
+  }
+}
+
+// sh(x): x shifted by (arg & 15), to the left when arg >= 127.
+uint16_t Shift(uint16_t x, uint8_t arg) {
+  int n = arg & 15;
+  return static_cast<uint16_t>(arg >= 127 ? x << n : x >> n);
+}
+
+void AddToAcc(Run& r, uint16_t v) {
+  r.accHi = static_cast<uint8_t>(r.accHi + (v >> 8));
+  r.accLo = static_cast<uint8_t>(r.accLo + (v & 0xFF));
+}
+
+void StoreAcc(Run& r, int pos, uint8_t arg, bool add) {
+  uint8_t x = r.accLo, y = r.accHi;
+  if (arg >= 0xC0 || (arg == 0 && r.as.MsbFirst)) std::swap(x, y);
+  int m = arg & 3;
+  if (m == 2) y = x;
+  if (add) {
+    x = static_cast<uint8_t>(x + r.B(pos));
+    y = static_cast<uint8_t>(y + r.B(pos + 1));
+  }
+  if (m != 2) r.B(pos) = x;
+  if (m != 1) r.B(pos + 1) = y;
+}
+
+// Action 29: scan control and processor values. False on a bad selector.
+bool ScanAction(Run& r, uint8_t op, uint8_t arg, int pos) {
+  Assembler& as = r.as;
+  if (arg < 0x80) {
+    int mode = op & 7;
+    if (mode > 1) return false;
+    r.remembered = as.ScanPos;
+    int at = as.ScanPos;
+    for (;;) {
+      unsigned char c = CharAt(as, at);
+      if (IsStatementEndChar(c) || (mode == 1 && c == ',')) break;
+      if (UpcaseTable[c] == arg) break;
+      if (c == '"') {
+        if (CharAt(as, at + 1) == '"') {
+          at += 2;
+        } else if (!IsStatementEndChar(CharAt(as, at + 1)) && CharAt(as, at + 2) == '"') {
+          at += 3;
+        } else {
+          ++at;
+        }
+        continue;
+      }
+      ++at;
+    }
+    as.ScanPos = r.committed = at;
+    return true;
+  }
+  if (arg == 0x80) {
+    as.ScanPos = r.committed = r.remembered;
+    return true;
+  }
+  uint32_t v = static_cast<uint32_t>(as.proc.ProcValues[(arg >> 3) & 3]) << (arg & 7);
+  switch ((arg >> 5) & 3) {
+    case 1:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + (v & 0xFF));
+      return true;
+    case 2:
+      AddToAcc(r, static_cast<uint16_t>(v & 0xFFFF));
+      return true;
+    case 3:
+      as.ExprValue = static_cast<Value>(v);
+      as.ExprLowByte = static_cast<uint8_t>(v & 0xFF);
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint8_t Reverse8(uint8_t x) {
+  uint8_t y = 0;
+  for (int i = 0; i < 8; ++i) y = static_cast<uint8_t>(y << 1 | ((x >> i) & 1));
+  return y;
+}
+
+// Runs the action area at `a`; false when the table asks for a fatal stop.
+bool RunActions(Run& r, unsigned a) {
+  Assembler& as = r.as;
+  unsigned count = r.T(kHdrActionBytes) / 2u;
+  for (unsigned i = 0; i < count; ++i) {
+    uint8_t op = r.T(a + 2 * i);
+    uint8_t arg = r.T(a + 2 * i + 1);
+    int code = op >> 3;
+    if (code == kActEnd) break;
+    int slot = r.slotOverride < 8 ? r.slotOverride : (op & 7);
+    int pos = r.GroupPos(slot);
+    switch (code) {
+      case kActCount:
+        r.B(pos - 1) = arg;
+        break;
+      case kActSlot:
+        r.slotOverride = arg;
+        break;
+      case kActMoveBytes: {
+        int n = arg & 7;
+        r.B(pos + n);  // range check
+        if (arg >= 128) {
+          for (int k = n; k >= 1; --k) r.B(pos + k) = r.B(pos + k - 1);
+        } else {
+          for (int k = 0; k < n; ++k) r.B(pos + k) = r.B(pos + k + 1);
+        }
+        break;
+      }
+      case kActBase:
+        r.B(pos) = static_cast<uint8_t>(r.base1 + arg);
+        if (as.proc.SecondBaseByte) r.B(pos + 1) = r.base2;
+        break;
+      case kActByte:
+        r.B(pos) = arg;
+        break;
+      case kActCopyGroup:
+        r.B(pos) = r.B(r.GroupPos(arg));
+        break;
+      case kActMatch:
+        r.B(pos) = static_cast<uint8_t>(r.match + arg);
+        break;
+      case kActValue: {
+        int n = arg & 0x3F;
+        bool msb = arg >= 0xC0 || as.MsbFirst;
+        int64_t v = as.ExprValue;
+        for (int k = 0; k < n; ++k) {
+          int shift = 8 * (msb ? n - 1 - k : k);
+          r.B(pos + k) = static_cast<uint8_t>(shift >= 64 ? (v < 0 ? 0xFF : 0) : (v >> shift));
+        }
+        break;
+      }
+      case kActAccLoadByte: {
+        uint16_t x = Shift(r.B(pos), arg);
+        r.accHi = static_cast<uint8_t>(x >> 8);
+        r.accLo = static_cast<uint8_t>(x);
+        break;
+      }
+      case kActAccShift: {
+        uint16_t x = Shift(static_cast<uint16_t>(r.accHi << 8 | r.accLo), arg);
+        r.accHi = static_cast<uint8_t>(x >> 8);
+        r.accLo = static_cast<uint8_t>(x);
+        break;
+      }
+      case kActAccSet:
+        r.accHi = 0;
+        r.accLo = arg;
+        break;
+      case kActLowShifted:
+        r.B(pos) = static_cast<uint8_t>(Shift(as.ExprLowByte, arg));
+        break;
+      case kActMatchShifted:
+        r.B(pos) = static_cast<uint8_t>(Shift(r.match, arg));
+        break;
+      case kActAccStore:
+        StoreAcc(r, pos, arg, false);
+        break;
+      case kActBaseAdd:
+        r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.base1 + arg);
+        if (as.proc.SecondBaseByte) r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + r.base2);
+        break;
+      case kActAdd:
+        r.B(pos) = static_cast<uint8_t>(r.B(pos) + arg);
+        break;
+      case kActAddMatch:
+        r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.match + arg);
+        break;
+      case kActAddMatchShifted:
+        r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(r.match, arg));
+        break;
+      case kActAccAdd:
+        r.accLo = static_cast<uint8_t>(r.accLo + arg);
+        break;
+      case kActAccStoreAdd:
+        StoreAcc(r, pos, arg, true);
+        break;
+      case kActAccAddByte:
+        AddToAcc(r, Shift(r.B(pos), arg));
+        break;
+      case kActAccAddLow:
+        AddToAcc(r, Shift(as.ExprLowByte, arg));
+        break;
+      case kActAccAddMatch:
+        AddToAcc(r, Shift(r.match, arg));
+        break;
+      case kActAddLowShifted:
+        r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(as.ExprLowByte, arg));
+        break;
+      case kActAddNext:
+        r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + arg);
+        break;
+      case kActValueOp: {
+        int32_t v = static_cast<int16_t>(static_cast<uint16_t>(r.accHi << 8 | r.accLo));
+        uint32_t x = static_cast<uint32_t>(as.ExprValue);
+        switch (arg) {
+          case 0:
+            x += static_cast<uint32_t>(v);
+            break;
+          case 1:
+            x -= static_cast<uint32_t>(v);
+            break;
+          case 2: {
+            int64_t prod = static_cast<int64_t>(as.ExprValue) * v;
+            if (prod > INT32_MAX) prod = INT32_MAX;
+            if (prod < INT32_MIN) prod = INT32_MIN;
+            x = static_cast<uint32_t>(prod);
+            break;
+          }
+          case 3:
+            x &= static_cast<uint32_t>(v);
+            break;
+          case 4:
+            x = LocationCounter(as);
+            break;
+          default:
+            throw TableFault{};
+        }
+        as.ExprValue = static_cast<Value>(x);
+        as.ExprLowByte = static_cast<uint8_t>(x & 0xFF);
+        break;
+      }
+      case kActOr:
+        r.B(pos) |= arg;
+        break;
+      case kActAnd:
+        r.B(pos) &= arg;
+        break;
+      case kActScan:
+        if (!ScanAction(r, op, arg, pos)) return false;
+        break;
+      case kActReverse:
+        if (arg == 0) {
+          uint8_t hi = r.accHi;
+          r.accHi = Reverse8(r.accLo);
+          r.accLo = Reverse8(hi);
+        } else {
+          r.accLo = Reverse8(r.accLo);
+        }
+        break;
+      case kActPcOffset:
+        r.t[kHdrPcOffset] = r.accLo;
+        break;
+      default:
+        throw TableFault{};
+    }
+  }
+  return true;
+}
+
+void ReportPending(Run& r) {
+  r.as.ScanPos = r.committed = r.pendingPos;
+  ReportError(r.as, r.pending);
+}
+
+// Runs the program from r.p. Returns kFatal after a fatal error was reported.
+Exit RunProgram(Run& r) {
+  Assembler& as = r.as;
+  for (;;) {
+    if (++r.steps > kStepBudget) throw TableFault{};
+    uint8_t op = r.T(r.p);
+    uint8_t arg = r.T(r.p + 1);
+    r.p += 2;
+    if (op < kStepNameList) {
+      if (r.depth == kMaxCalls) {
+        ReportError(as, 111);
+        return Exit::kFatal;
+      }
+      r.stack[r.depth++] = r.p;
+      r.p = static_cast<unsigned>(op << 8 | arg);
+      continue;
+    }
+    r.exprTest = false;
+    r.matched = PerformTest(r, op, arg);
+    for (;;) {  // step completion; a return comes back here with the caller's step
+      unsigned actions = r.p;
+      unsigned flow = r.p + r.T(kHdrActionBytes);
+      uint8_t f = r.T(flow);
+      uint8_t g = r.T(flow + 1);
+      r.p = flow + 2;
+      int ok = (f >> 4) & 3;
+      int fail = f >> 6;
+      unsigned target = flow + 2u * static_cast<unsigned>((f & 0x0F) << 8 | g);
+      if (!r.matched && r.exprTest && fail == kFailError) {
+        if (r.pending == 0) {
+          r.pending = as.ExprError != 0 ? as.ExprError : 21;
+          r.pendingPos = r.committed;
+        }
+        r.matched = true;
+      }
+      if (r.matched && !RunActions(r, actions)) {
+        ReportError(as, 101);
+        return Exit::kFatal;
+      }
+      bool doReturn = false;
+      if (r.matched) {
+        switch (ok) {
+          case kOkEnd:
+            if (r.pending != 0) ReportPending(r);
+            return Exit::kEnd;
+          case kOkComma:
+            if (!SkipComma(as)) {
+              if (r.pending != 0) {
+                ReportPending(r);
+              } else {
+                ReportError(as, 42);
+              }
+              return Exit::kEnd;
+            }
+            break;
+          case kOkJump:
+            break;
+          default:
+            doReturn = true;
+        }
+      } else {
+        switch (fail) {
+          case kFailNext:
+            break;
+          case kFailFatal:
+            ReportError(as, 101);
+            return Exit::kFatal;
+          case kFailError:
+            as.ScanPos = r.committed;
+            ReportError(as, 41);
+            return Exit::kEnd;
+          default:
+            doReturn = true;
+        }
+        if (!doReturn) break;  // next step
+      }
+      if (doReturn) {
+        if (r.depth == 0) {
+          ReportError(as, 111);
+          return Exit::kFatal;
+        }
+        r.p = r.stack[--r.depth];
+        if (r.matched) r.committed = as.ScanPos;
+        continue;  // the caller's action area and flow word
+      }
+      r.p = target;  // jump
+      r.committed = as.ScanPos;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void AssembleInstruction(Assembler& as) {
+  std::vector<uint8_t>& t = as.proc.ProcessorTable;
+  Run r{as, t};
+  try {
+    int length = static_cast<int>(as.NameBuffer.size());
+    int shortest = r.T(kHdrShortest), longest = r.T(kHdrLongest);
+    if (longest <= 8 && length > 8) length = 8;
+    if (length < shortest || length > longest) {
+      ReportError(as, 43);
+      return;
+    }
+    r.committed = r.remembered = as.ScanPos;
+    unsigned at = TableWord(t, kHdrIndex + 2u * static_cast<unsigned>(length - shortest));
+    MnemonicEntry e;
+    bool found = false;
+    while (ReadMnemonicEntry(t, at, length, e)) {
+      if (as.NameBuffer.compare(0, static_cast<size_t>(length), e.name) == 0) {
+        found = true;
+        break;
+      }
+      at = static_cast<unsigned>(e.next);
+    }
+    if (!found) {
+      ReportError(as, 44);
+      return;
+    }
+    r.base1 = e.base1;
+    r.base2 = e.base2;
+    r.p = e.program;
+    if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
+    if (RunProgram(r) == Exit::kFatal) return;
+    // Check every group before emitting any byte.
+    for (int j = 0; j < 8; ++j) {
+      int g = r.T(kHdrGroups + static_cast<unsigned>(j));
+      r.B(g);
+      if (g + r.b[g] > kCodeBufferSize) throw TableFault{};
+    }
+  } catch (const TableFault&) {
+    ReportError(as, 101);
+    return;
+  }
+  for (int j = 0; j < 8; ++j) {
+    int g = t[kHdrGroups + static_cast<unsigned>(j)];
+    for (int k = 1; k <= r.b[g]; ++k) EmitByte(as, r.b[g + k]);
+  }
+  if (as.ByteCountdown != as.MauBytes) {
+    for (int k = as.ByteCountdown; k > 0; --k) EmitByte(as, 0);
+  }
+}
