@@ -171,19 +171,20 @@ std::size_t DecodeKeys(std::string_view bytes, bool final, std::vector<int>& key
       i = j + 2;
       continue;
     }
+    // Parameters: the key number, then the xterm modifier (1 none, 2 shift,
+    // 3 alt, 5 ctrl).
     int numbers[2] = {0, 1};
-    int count = 0;
-    while (j < bytes.size() && bytes[j] >= 0x30 && bytes[j] <= 0x3F) {
+    bool seen[2] = {false, false};
+    int field = 0;
+    for (; j < bytes.size() && bytes[j] >= 0x30 && bytes[j] <= 0x3F; ++j) {
       char c = bytes[j];
-      if (c >= '0' && c <= '9') {
-        if (count == 0) count = 1;
-        int& n = numbers[count - 1 < 2 ? count - 1 : 1];
-        if (count == 2 && n == 1 && j > 0 && bytes[j - 1] == ';') n = 0;
-        n = n * 10 + (c - '0');
-      } else if (c == ';') {
-        count = count == 0 ? 2 : count + 1;
+      if (c == ';') {
+        ++field;
+      } else if (c >= '0' && c <= '9' && field < 2) {
+        if (!seen[field]) numbers[field] = 0;
+        seen[field] = true;
+        numbers[field] = numbers[field] * 10 + (c - '0');
       }
-      ++j;
     }
     if (j >= bytes.size()) {
       if (!final) break;

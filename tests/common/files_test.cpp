@@ -1,0 +1,206 @@
+#include "common/files.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/common/host_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class FilesTest : public HostTest {};
+
+TEST_F(FilesTest, ReadsLinesWithEitherLineEnd) {
+  struct Case {
+    std::string data;
+    Lines lines;
+    const char* lineEnd;
+  } cases[] = {
+      {"a\r\nb\r\nc\r\n", {"a", "b", "c"}, "\r\n"},
+      {"a\nb\nc\n", {"a", "b", "c"}, "\n"},
+      {"a\r\nb\nc", {"a", "b", "c"}, "\r\n"},  // mixed; last line without an end
+      {"a\nb\r\n", {"a", "b"}, "\n"},          // the first line end decides
+      {"", {}, "\r\n"},
+      {"\n", {""}, "\n"},
+      {"\r\n\r\n", {"", ""}, "\r\n"},
+      {"a\rb\r\n", {"a\rb"}, "\r\n"},  // a lone CR is an ordinary character
+      {"x\r", {"x\r"}, "\r\n"},
+      {std::string("t\0u\t\n", 5), {std::string("t\0u\t", 4)}, "\n"},
+  };
+  for (const Case& c : cases) {
+    Put("in.txt", c.data);
+    InputFile file;
+    ASSERT_TRUE(OpenInputFile(file, "D:\\IN.TXT")) << file.error;
+    EXPECT_EQ(file.lineEnd, c.lineEnd);
+    Lines lines;
+    std::string line;
+    while (ReadTextLine(file, line, 200)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.data);
+    EXPECT_EQ(file.linesRead, c.lines.size());
+    EXPECT_TRUE(AtEndOfFile(file));
+    EXPECT_FALSE(ReadTextLine(file, line, 200));
+    EXPECT_EQ(line, "");
+  }
+}
+
+TEST_F(FilesTest, CutsOverLongLinesAndSkipsTheirRest) {
+  Put("long.asm", std::string(200, 'x') + "\r\n" + "abcde\nabcdef\r\nab");
+  InputFile file;
+  ASSERT_TRUE(OpenInputFile(file, "D:\\LONG.ASM")) << file.error;
+  struct Expect {
+    std::string line;
+    bool cut;
+  } expected[] = {{std::string(5, 'x'), true}, {"abcde", false}, {"abcde", true}, {"ab", false}};
+  std::string line;
+  for (const Expect& e : expected) {
+    ASSERT_TRUE(ReadTextLine(file, line, 5));
+    EXPECT_EQ(line, e.line);
+    EXPECT_EQ(file.lineCut, e.cut) << e.line;
+  }
+  EXPECT_FALSE(ReadTextLine(file, line, 5));
+}
+
+TEST_F(FilesTest, OpenFailuresCarryTheHostErrorText) {
+  InputFile file;
+  EXPECT_FALSE(OpenInputFile(file, "D:\\NONE.ASM"));
+  EXPECT_EQ(file.error, "No such file or directory");
+  std::filesystem::create_directories(dir_ + "/sub");
+  EXPECT_FALSE(OpenInputFile(file, "D:\\SUB"));
+  EXPECT_EQ(file.error, "Is a directory");
+  Put("locked.asm", "x");
+  chmod((dir_ + "/locked.asm").c_str(), 0);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(OpenInputFile(file, "D:\\LOCKED.ASM"));
+    EXPECT_EQ(file.error, "Permission denied");
+  }
+  ASSERT_TRUE(OpenInputFile(file, "NUL"));
+  EXPECT_TRUE(AtEndOfFile(file));
+}
+
+TEST_F(FilesTest, WritesThroughTheBufferAndReportsWriteErrors) {
+  OutputFile out;
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\OUT.LST")) << out.error;
+  std::string big(100000, 'z');
+  EXPECT_TRUE(WriteOutput(out, "head\r\n"));
+  EXPECT_TRUE(WriteOutput(out, big));
+  EXPECT_TRUE(WriteOutputByte(out, '!'));
+  EXPECT_TRUE(CloseOutputFile(out)) << out.error;
+  EXPECT_EQ(Get("out.lst"), "head\r\n" + big + "!");
+
+  // A full disk shows at the latest when the file is closed.
+  ASSERT_TRUE(CreateOutputFile(out, "/dev/full")) << out.error;
+  WriteOutput(out, "abc");
+  EXPECT_FALSE(CloseOutputFile(out));
+  EXPECT_EQ(out.error, "No space left on device");
+  ASSERT_TRUE(CreateOutputFile(out, "/dev/full"));
+  EXPECT_FALSE(WriteOutput(out, big));
+  EXPECT_FALSE(WriteOutput(out, "more"));
+  EXPECT_FALSE(CloseOutputFile(out));
+  EXPECT_EQ(out.error, "No space left on device");
+
+  EXPECT_FALSE(CreateOutputFile(out, "D:\\NODIR\\OUT.LST"));
+  EXPECT_EQ(out.error, "No such file or directory");
+}
+
+TEST_F(FilesTest, ReplacementKeepsTheHostNameAndLeavesNoTemporaryFile) {
+  std::string path = Put("Prog.asm", "old text\r\n");
+  chmod(path.c_str(), 0640);
+  OutputFile out;
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\PROG.ASM", true)) << out.error;
+  EXPECT_TRUE(WriteOutput(out, std::string(70000, 'n')));  // flushes part of it
+  EXPECT_EQ(Get("Prog.asm"), "old text\r\n");              // untouched until complete
+  EXPECT_TRUE(CloseOutputFile(out)) << out.error;
+  EXPECT_EQ(Get("Prog.asm"), std::string(70000, 'n'));
+  EXPECT_EQ(Listing(), Lines{"Prog.asm"});
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // Given up: the old text stays, the temporary file goes.
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\PROG.ASM", true));
+  WriteOutput(out, "half");
+  EXPECT_TRUE(DiscardOutputFile(out));
+  EXPECT_EQ(Get("Prog.asm"), std::string(70000, 'n'));
+  EXPECT_EQ(Listing(), Lines{"Prog.asm"});
+
+  // A replacement of a file that does not exist yet makes a new lower-case one.
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\NEW.ASM", true));
+  WriteOutput(out, "fresh");
+  EXPECT_TRUE(CloseOutputFile(out));
+  EXPECT_EQ(Listing(), (Lines{"Prog.asm", "new.asm"}));
+  EXPECT_EQ(Get("new.asm"), "fresh");
+}
+
+TEST_F(FilesTest, DeleteRenameAndReplace) {
+  Put("Prog.asm", "source");
+  Put("prog.ast", "annotated");
+  std::string error;
+  uint64_t size = 0;
+  EXPECT_TRUE(FileExists("D:\\PROG.ASM"));
+  EXPECT_FALSE(FileExists("D:\\PROG.MUF"));
+  ASSERT_TRUE(FileSize("D:\\PROG.AST", size, error)) << error;
+  EXPECT_EQ(size, 9u);
+
+  EXPECT_FALSE(RenameFile("D:\\PROG.AST", "D:\\PROG.ASM", error));
+  EXPECT_EQ(error, "File exists");
+  ASSERT_TRUE(ReplaceFile("D:\\PROG.AST", "D:\\PROG.ASM", error)) << error;
+  EXPECT_EQ(Listing(), Lines{"Prog.asm"});
+  EXPECT_EQ(Get("Prog.asm"), "annotated");
+
+  ASSERT_TRUE(RenameFile("D:\\PROG.ASM", "D:\\OTHER.ASM", error)) << error;
+  EXPECT_EQ(Listing(), Lines{"other.asm"});
+  EXPECT_FALSE(RenameFile("D:\\PROG.ASM", "D:\\X.ASM", error));
+  EXPECT_EQ(error, "No such file or directory");
+
+  ASSERT_TRUE(DeleteFile("D:\\OTHER.ASM", error)) << error;
+  EXPECT_EQ(Listing(), Lines{});
+  EXPECT_FALSE(DeleteFile("D:\\OTHER.ASM", error));
+  EXPECT_EQ(error, "No such file or directory");
+
+  uint64_t freeBytes = 0;
+  EXPECT_TRUE(FreeDiskBytes("D:\\", freeBytes, error)) << error;
+  EXPECT_FALSE(FreeDiskBytes("E:\\", freeBytes, error));
+}
+
+TEST_F(FilesTest, DevicesAndThePrinter) {
+  OutputFile out;
+  ASSERT_TRUE(CreateOutputFile(out, "NUL"));
+  EXPECT_TRUE(WriteOutput(out, "gone"));
+  EXPECT_TRUE(CloseOutputFile(out));
+
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(CreateOutputFile(out, "CON:"));
+  WriteOutput(out, "to the screen\r\n");
+  EXPECT_TRUE(CloseOutputFile(out));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the screen\r\n");
+
+  // A printer file is appended to.
+  SetEnv("TARN_PRINTER", dir_ + "/printer.out");
+  for (const char* page : {"page 1\f", "page 2\f"}) {
+    ASSERT_TRUE(CreateOutputFile(out, "PRN")) << out.error;
+    WriteOutput(out, page);
+    EXPECT_TRUE(CloseOutputFile(out)) << out.error;
+  }
+  EXPECT_EQ(Get("printer.out"), "page 1\fpage 2\f");
+
+  SetEnv("TARN_PRINTER", "|cat > '" + dir_ + "/piped.out'");
+  ASSERT_TRUE(CreateOutputFile(out, "LPT1:")) << out.error;
+  WriteOutput(out, "through a pipe");
+  EXPECT_TRUE(CloseOutputFile(out)) << out.error;
+  EXPECT_EQ(Get("piped.out"), "through a pipe");
+
+  // A printer command that fails is a failed write, never a silent success.
+  SetEnv("TARN_PRINTER", "|exit 3");
+  ASSERT_TRUE(CreateOutputFile(out, "PRN"));
+  WriteOutput(out, "lost");
+  EXPECT_FALSE(CloseOutputFile(out));
+  EXPECT_FALSE(out.error.empty());
+
+  SetEnv("TARN_PRINTER", dir_ + "/nodir/printer");
+  EXPECT_FALSE(CreateOutputFile(out, "PRN"));
+  EXPECT_NE(out.error.find("No such file or directory"), std::string::npos) << out.error;
+}
+
+}  // namespace
