@@ -1,0 +1,91 @@
+#include "converter/converter_state.h"
+
+#include <algorithm>
+#include <string>
+
+#include "converter/converter_driver.h"
+
+namespace {
+
+constexpr std::string_view kMessages[] = {
+    "No hex number",                                     // 0
+    "",                                                  // 1
+    "Checksum error",                                    // 2
+    "No MUFOM command",                                  // 3
+    "Binary too long",                                   // 4
+    "Value too big",                                     // 5
+    "Illegal MUFOM format",                              // 6
+    "Address too big",                                   // 7
+    "Illegal number",                                    // 8
+    "Unexpected end of file",                            // 9
+    "Binary not contiguous",                             // 10
+    "Word swap/mirror not available when contiguous",    // 11
+    "Binary has to be even long when word swap/mirror",  // 12
+};
+
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+std::string Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::string_view ConverterMessage(int n) {
+  if (n < 0 || n >= static_cast<int>(std::size(kMessages))) return {};
+  return kMessages[n];
+}
+
+void ConverterFail(ConverterRun& run, int n) {
+  std::string report = "\n*** ";
+  report += ConverterMessage(n);
+  report += '\n';
+  if (run.driver.inCommandLine) {
+    report += Trimmed(run.driver.commandLine);
+  } else {
+    report += "Line: " + std::to_string(run.reader.LinesRead);
+  }
+  report += "\nInternal buffer size: " + std::to_string(run.image.BufferSize) + "\n";
+  ConsoleText(run, report);
+  run.driver.failNumber = n;
+  CloseConverterFiles(run);
+  throw ConverterStop{0};
+}
+
+void ConverterIoFail(ConverterRun& run, std::string_view what) {
+  ConsoleText(run, "\n*** Input/output error: " + std::string(what) + "\n");
+  // Nothing more is written: the pending bytes are dropped and the files closed quietly.
+  run.output.bytes.clear();
+  if (run.output.toFile && run.output.file.open) CloseOutputFile(run.output.file);
+  run.output.toFile = false;
+  CloseObjectInput(run.input);
+  throw ConverterStop{1};
+}
+
+void ConsoleText(ConverterRun& run, std::string_view text) {
+  WriteConsole(run.console, text);
+}
+
+void WriteOutputBytes(ConverterRun& run, std::string_view bytes) {
+  run.output.bytes += bytes;
+  run.output.total += bytes.size();
+  if (run.output.toFile && run.output.bytes.size() >= kOutputBlock) FlushOutput(run);
+}
+
+void FlushOutput(ConverterRun& run) {
+  OutputSink& out = run.output;
+  if (!out.toFile || out.bytes.empty()) return;
+  if (!WriteOutput(out.file, out.bytes)) {
+    ConverterIoFail(run, "writing " + out.file.name + ": " + out.file.error);
+  }
+  out.bytes.clear();
+}
+
+void AllocateImageBuffer(ConverterRun& run) {
+  ImageState& im = run.image;
+  im.BufferSize = std::clamp(im.BufferSize, MinBufferSize, MaxBufferSize);
+  im.ImageBuffer.assign(im.BufferSize, run.settings.fillByte);
+}

@@ -1,0 +1,40 @@
+// The object module as a stream of bytes. A module can be many megabytes
+// (one line per 32 code bytes), so a file is read in blocks and never held
+// whole; a test hands the module over as a string.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct ObjectInput {
+  std::string block;    // bytes read and not all consumed
+  std::size_t pos = 0;  // next byte of block
+  int fd = -1;          // file being read; -1 when block is everything
+  bool ownsFd = false;  // fd was opened here (not standard input)
+  bool open = false;
+  std::string error;  // host error text of the last failure
+};
+
+// Input taken from memory.
+ObjectInput ObjectInputFromText(std::string_view text);
+
+// Opens a DOS name (or the device CON or NUL) for reading. False with
+// `error` set when there is no such file or it cannot be read.
+bool OpenObjectInput(ObjectInput& input, std::string_view dosName);
+
+// The next byte (0..255), -1 at the end, -2 when reading failed (error set).
+inline int NextInputByte(ObjectInput& input);
+
+// Reads the next block; false at the end or on failure (error set).
+bool RefillObjectInput(ObjectInput& input);
+
+// False when closing failed.
+bool CloseObjectInput(ObjectInput& input);
+
+inline int NextInputByte(ObjectInput& input) {
+  if (input.pos >= input.block.size()) {
+    if (!RefillObjectInput(input)) return input.error.empty() ? -1 : -2;
+  }
+  return static_cast<unsigned char>(input.block[input.pos++]);
+}

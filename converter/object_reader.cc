@@ -1,0 +1,407 @@
+#include "converter/object_reader.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/text.h"
+#include "converter/output_formats.h"
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool Verbose(const ConverterRun& run) {
+  return run.settings.verbose;
+}
+
+// A module field on the console: a new line and its label.
+void ShowField(ConverterRun& run, std::string_view label) {
+  if (!Verbose(run)) return;
+  std::string text(1, '\n');
+  text += label;
+  ConsoleText(run, text);
+}
+
+void ShowText(ConverterRun& run, std::string_view text) {
+  if (Verbose(run)) ConsoleText(run, text);
+}
+
+void Expect(ConverterRun& run, char wanted) {
+  if (NextObjectChar(run) != wanted) ConverterFail(run, 3);
+}
+
+// Reads a text up to "." (or also "," when commaEnds), showing it with
+// verbose; answers the character that closed it.
+char ReadObjectText(ConverterRun& run, bool commaEnds) {
+  std::string shown;
+  for (;;) {
+    char c = NextObjectChar(run);
+    if (c == '.' || (commaEnds && c == ',')) {
+      ShowText(run, shown);
+      return c;
+    }
+    if (Verbose(run)) {
+      shown += c;
+      if (shown.size() >= 255) {
+        ShowText(run, shown);
+        shown.clear();
+      }
+    }
+  }
+}
+
+// Two hexadecimal digits: a count or a checksum.
+int ReadObjectCount(ConverterRun& run) {
+  int high = HexValue(NextObjectChar(run));
+  if (high < 0) ConverterFail(run, 0);
+  int low = HexValue(NextObjectChar(run));
+  if (low < 0) ConverterFail(run, 0);
+  return high * 16 + low;
+}
+
+// `count` characters of a counted string, shown with verbose.
+void ReadCountedText(ConverterRun& run, int count) {
+  std::string shown;
+  for (int i = 0; i < count; ++i) {
+    char c = NextObjectChar(run);
+    if (Verbose(run)) shown += c;
+  }
+  ShowText(run, shown);
+}
+
+// Hex digits up to the first non-digit, which must be ".".
+uint32_t ReadHexNumber(ConverterRun& run) {
+  uint32_t value = 0;
+  int digits = 0;
+  for (;;) {
+    char c = NextObjectChar(run);
+    int d = HexValue(c);
+    if (d < 0) {
+      if (c != '.') ConverterFail(run, 3);
+      return value;
+    }
+    if (++digits > 8) ConverterFail(run, 7);
+    value = value * 16 + static_cast<uint32_t>(d);
+  }
+}
+
+// A section size: scaled, but not masked or offset; with a mask the size is
+// the mask's range. Kept wider than 32 bits so that no size wraps to a small one.
+uint64_t ReadObjectSize(ConverterRun& run) {
+  uint64_t size = ReadHexNumber(run);
+  if (run.image.MauScale > 1) size *= run.image.MauScale;
+  if (run.settings.maskGiven) size = uint64_t{run.settings.mask} + 1;
+  return size;
+}
+
+// The bytes that go to the output in stream mode, gaps included.
+void StreamByte(ConverterRun& run, uint8_t b) {
+  WriteStreamByte(run, b);
+  ImageState& im = run.image;
+  ++im.StreamAddress;
+  if (im.StreamAddress % 1024 == 0) ConsoleText(run, ".");
+}
+
+void OpenImage(ConverterRun& run, uint32_t a) {
+  ImageState& im = run.image;
+  RecordWriterState& w = run.writer;
+  // A record still pending belongs to the bytes before this point.
+  if (im.mode == UnsortedMode && w.RecordCount > 0) WriteDataRecord(run, 0);
+  im.FirstAddress = im.EndAddress = im.StreamAddress = a;
+  im.LoadOffset = 0;
+  im.SectionSeen = true;
+  if (im.mode == UnsortedMode) {
+    w.RecordAddress = a;
+    w.RecordCount = 0;
+  }
+}
+
+void SetImageSize(ConverterRun& run, uint64_t size) {
+  ImageState& im = run.image;
+  const ConverterSettings& s = run.settings;
+  if (size < im.BufferSize || im.mode == UnsortedMode) {
+    im.ImageLength = static_cast<uint32_t>(size);
+  } else if ((s.format == FormatBinary || s.format == FormatHex) && !s.wantHeader) {
+    if (im.mode != StreamMode) {
+      im.mode = StreamMode;
+      run.reader.blockCount = 0;
+      ConsoleText(run,
+                  "\nBinary must be contiguous, because binary is longer than internal buffer.\n");
+    }
+  } else {
+    ConverterFail(run, 4);
+  }
+  im.EndAddress = im.FirstAddress + static_cast<uint32_t>(size);
+}
+
+void SetLoadPosition(ConverterRun& run, uint32_t a) {
+  ImageState& im = run.image;
+  switch (im.mode) {
+    case UnsortedMode:
+      if (run.writer.RecordCount > 0) WriteDataRecord(run, 0);
+      run.writer.RecordAddress = a;
+      run.writer.RecordCount = 0;
+      return;
+    case StreamMode:
+      if (a < im.StreamAddress) ConverterFail(run, 10);
+      while (im.StreamAddress < a) StreamByte(run, run.settings.fillByte);
+      return;
+    case ImageMode:
+      break;
+  }
+  if (a < im.FirstAddress) {
+    // The image grows downward: what is held moves up.
+    int64_t length = int64_t{im.EndAddress} - int64_t{a};
+    if (length < 0 || length >= im.BufferSize) ConverterFail(run, 4);
+    uint32_t shift = im.FirstAddress - a;
+    uint8_t* buffer = im.ImageBuffer.data();
+    std::memmove(buffer + shift, buffer, im.BufferSize - shift);
+    std::memset(buffer, run.settings.fillByte, shift);
+    im.FirstAddress = a;
+    im.ImageLength = static_cast<uint32_t>(length);
+  } else if (a > im.EndAddress) {
+    int64_t length = int64_t{a} - int64_t{im.FirstAddress} + 1;
+    if (length >= im.BufferSize) ConverterFail(run, 4);
+    im.EndAddress = im.FirstAddress + static_cast<uint32_t>(length);
+    im.ImageLength = static_cast<uint32_t>(length);
+  }
+  im.LoadOffset = a - im.FirstAddress;
+}
+
+void StoreDataByte(ConverterRun& run, uint8_t b) {
+  ImageState& im = run.image;
+  switch (im.mode) {
+    case ImageMode:
+      if (im.LoadOffset >= im.BufferSize || im.LoadOffset >= im.ImageBuffer.size()) {
+        ConverterFail(run, 4);
+      }
+      im.ImageBuffer[im.LoadOffset++] = b;
+      return;
+    case StreamMode:
+      StreamByte(run, b);
+      return;
+    case UnsortedMode: {
+      RecordWriterState& w = run.writer;
+      uint16_t perRecord = run.settings.bytesPerLine > 0 ? run.settings.bytesPerLine : 1;
+      if (w.RecordCount >= perRecord) {
+        WriteDataRecord(run, 0);
+        w.RecordCount = 0;
+      }
+      im.ImageBuffer[w.RecordCount++] = b;
+      return;
+    }
+  }
+}
+
+void ReadLoadData(ConverterRun& run) {
+  for (;;) {
+    char c = NextObjectChar(run);
+    if (c == '.') return;
+    int high = HexValue(c);
+    if (high < 0) ConverterFail(run, 0);
+    int low = HexValue(NextObjectChar(run));
+    if (low < 0) ConverterFail(run, 0);
+    StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
+  }
+}
+
+void ReadChecksum(ConverterRun& run) {
+  uint8_t computed = run.reader.ObjectChecksum;
+  char c = NextObjectChar(run);
+  if (c != '.') {
+    int high = HexValue(c);
+    if (high < 0) ConverterFail(run, 0);
+    int low = HexValue(NextObjectChar(run));
+    if (low < 0) ConverterFail(run, 0);
+    if (high * 16 + low != computed) {
+      ConsoleText(run, HexText(computed, 2));
+      ConverterFail(run, 2);
+    }
+    Expect(run, '.');
+  }
+  run.reader.ObjectChecksum = 0;
+}
+
+void ReadAddressDescriptor(ConverterRun& run) {
+  uint32_t bits = 0;
+  char c = NextObjectChar(run);
+  while (c >= '0' && c <= '9') {
+    bits = bits * 10 + static_cast<uint32_t>(c - '0');
+    if (bits > 0xFFFF) ConverterFail(run, 8);
+    c = NextObjectChar(run);
+  }
+  if (bits == 0 || bits % 8 != 0) ConverterFail(run, 8);
+  run.image.MauScale = bits / 8;
+  ShowField(run, "Bits per MAU:      ");
+  ShowText(run, std::to_string(bits));
+  if (c == ',') {
+    ShowField(run, "MAUs per address:  ");
+    if (ReadObjectText(run, true) == ',') {
+      ShowField(run, "Byte order:        ");
+      if (ReadObjectText(run, true) != '.') ConverterFail(run, 3);
+    }
+  } else if (c != '.') {
+    ConverterFail(run, 3);
+  }
+}
+
+// The "AS" commands: G, L, S or P after the two letters.
+void ReadAddressCommand(ConverterRun& run) {
+  char which = NextObjectChar(run);
+  switch (which) {
+    case 'G': {
+      NextObjectChar(run);  // the "," (any character is accepted)
+      run.image.EntryAddress = ReadObjectAddress(run);
+      ShowField(run, "Startaddress:      ");
+      ShowText(run, HexText(run.image.EntryAddress, 8));
+      return;
+    }
+    case 'L': {
+      ShowField(run, "Lowest address:    ");
+      ReadObjectText(run, true);
+      uint32_t a = ReadObjectAddress(run);
+      ShowText(run, ", " + HexText(a, 8));
+      OpenImage(run, a);
+      return;
+    }
+    case 'S': {
+      ShowField(run, "Size:              ");
+      ReadObjectText(run, true);
+      uint64_t size = ReadObjectSize(run);
+      ShowText(run, ", " + HexText(static_cast<uint32_t>(size), 8));
+      SetImageSize(run, size);
+      return;
+    }
+    case 'P': {
+      while (NextObjectChar(run) != ',') {
+      }
+      SetLoadPosition(run, ReadObjectAddress(run));
+      return;
+    }
+    default:
+      ConverterFail(run, 3);
+  }
+}
+
+void ReadCommand(ConverterRun& run) {
+  ReaderState& r = run.reader;
+  char first = NextObjectChar(run);
+  if (std::strchr("ACDLMS", first) == nullptr || first == 0) ConverterFail(run, 6);
+  r.InCommand = true;
+  char second = NextObjectChar(run);
+  switch (first * 256 + second) {
+    case 'M' * 256 + 'B':
+      ShowField(run, "Module Begin:      ");
+      if (ReadObjectText(run, true) == ',') {
+        ShowText(run, ", ");
+        ReadCountedText(run, ReadObjectCount(run));
+        Expect(run, '.');
+      }
+      break;
+    case 'M' * 256 + 'E':
+      Expect(run, '.');
+      r.ModuleEnded = true;
+      ShowField(run, "Module End");
+      break;
+    case 'D' * 256 + 'T':
+      ShowField(run, "DateTime:          ");
+      if (ReadObjectText(run, true) != '.') ConverterFail(run, 3);
+      break;
+    case 'A' * 256 + 'D':
+      ReadAddressDescriptor(run);
+      break;
+    case 'A' * 256 + 'S':
+      ReadAddressCommand(run);
+      break;
+    case 'C' * 256 + 'S':
+      ReadChecksum(run);
+      break;
+    case 'C' * 256 + 'O':
+      ShowField(run, "Comment:           ");
+      ReadObjectText(run, true);
+      ShowText(run, ", ");
+      ReadCountedText(run, ReadObjectCount(run));
+      Expect(run, '.');
+      break;
+    case 'L' * 256 + 'D':
+      ReadLoadData(run);
+      break;
+    case 'S' * 256 + 'A':
+      ShowField(run, "Section Alignment: ");
+      ReadObjectText(run, false);
+      break;
+    case 'S' * 256 + 'B':
+      ShowField(run, "Section Begin:     ");
+      if (ReadObjectText(run, true) != '.') ConverterFail(run, 3);
+      break;
+    case 'S' * 256 + 'T':
+      ShowField(run, "Section Type:      ");
+      ReadObjectText(run, false);
+      break;
+    default:
+      ConverterFail(run, 3);
+  }
+  r.InCommand = false;
+}
+
+}  // namespace
+
+char NextObjectChar(ConverterRun& run) {
+  ReaderState& r = run.reader;
+  for (;;) {
+    int b = NextInputByte(run.input);
+    if (b < 0) {
+      if (b == -2) ConverterIoFail(run, "reading " + run.driver.inputName + ": " + run.input.error);
+      ConverterFail(run, r.InCommand ? 6 : 9);
+    }
+    if (b == '\n') {
+      ++r.LinesRead;
+      if (--r.progressCountdown == 0) {
+        r.progressCountdown = 10;
+        ConsoleText(run, "+");
+      }
+      continue;
+    }
+    if (b < 0x20 || b >= 0x80) continue;
+    r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + b) & 0x7F);
+    r.current = static_cast<char>(b);
+    return r.current;
+  }
+}
+
+uint32_t TransformAddress(const ConverterRun& run, uint32_t value) {
+  if (run.image.MauScale > 1) value *= run.image.MauScale;
+  if (run.settings.maskGiven) value &= run.settings.mask;
+  if (run.settings.offsetGiven) value += run.settings.offset;
+  return value;
+}
+
+uint32_t ReadObjectAddress(ConverterRun& run) {
+  return TransformAddress(run, ReadHexNumber(run));
+}
+
+void ReadObjectModule(ConverterRun& run) {
+  ImageState& im = run.image;
+  ReaderState& r = run.reader;
+  if (im.ImageBuffer.empty()) AllocateImageBuffer(run);
+  if (run.settings.unsorted) im.mode = UnsortedMode;
+  r.ObjectChecksum = 0;
+  if (Verbose(run)) ConsoleText(run, "\n");
+  if (im.mode == UnsortedMode) {
+    run.writer.RecordAddress = 0;
+    run.writer.RecordCount = 0;
+    if (run.settings.format == FormatMotorola) WriteHeaderRecord(run);
+  }
+  while (!r.ModuleEnded) ReadCommand(run);
+  if (im.mode == UnsortedMode) {
+    if (run.writer.RecordCount > 0) WriteDataRecord(run, 0);
+    WriteEndRecord(run);
+  } else if (im.mode == StreamMode && run.settings.byteFile && r.blockCount > 0) {
+    WriteByteBlock(run, r.blockCount);
+    r.blockCount = 0;
+  }
+}

@@ -1,0 +1,423 @@
+#include "converter/output_formats.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/text.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kBytePiece = 65000;
+
+void WriteLine(ConverterRun& run, std::string line) {
+  line += kLineEnd;
+  WriteOutputBytes(run, line);
+}
+
+void WriteBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
+  WriteOutputBytes(run, std::string_view(reinterpret_cast<const char*>(bytes), n));
+}
+
+void WriteZeros(ConverterRun& run, std::size_t n) {
+  static const std::string zeros(4096, '\0');
+  while (n > 0) {
+    std::size_t piece = std::min(n, zeros.size());
+    WriteOutputBytes(run, std::string_view(zeros.data(), piece));
+    n -= piece;
+  }
+}
+
+void Put16Low(uint8_t* at, uint32_t value) {
+  at[0] = static_cast<uint8_t>(value);
+  at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void Put32High(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// A record byte: its two digits on the line and its value in RecordSum.
+void AddRecordByte(ConverterRun& run, std::string& line, uint32_t b) {
+  b &= 0xFF;
+  line += HexText(b, 2);
+  run.writer.RecordSum = static_cast<uint16_t>(run.writer.RecordSum + b);
+}
+
+void AddAddressBytes(ConverterRun& run, std::string& line, uint32_t address, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) AddRecordByte(run, line, address >> (8 * i));
+}
+
+uint8_t IntelChecksum(uint16_t sum) {
+  return static_cast<uint8_t>(0x100 - (sum & 0xFF));
+}
+uint8_t MotorolaChecksum(uint16_t sum) {
+  return static_cast<uint8_t>(~sum & 0xFF);
+}
+
+void CloseHexLine(ConverterRun& run) {
+  if (run.settings.bytesPerLine != 0 && run.writer.RecordCount > 0) {
+    WriteOutputBytes(run, kLineEnd);
+    run.writer.RecordCount = 0;
+  }
+}
+
+void WriteBinaryImage(ConverterRun& run) {
+  const ConverterSettings& s = run.settings;
+  ImageState& im = run.image;
+  RecordWriterState& w = run.writer;
+  if (s.wantHeader) {
+    if (s.verbose) ConsoleText(run, "Write header (256 bytes)\n");
+    w.headerBuffer.fill(0);
+    Put16Low(&w.headerBuffer[0], im.FirstAddress);
+    Put16Low(&w.headerBuffer[2], im.ImageLength);
+    Put16Low(&w.headerBuffer[4], im.EntryAddress);
+    if (s.byteFile) {
+      WriteBytes(run, w.headerBuffer.data(), 256);
+    } else {
+      for (std::size_t i = 0; i < 256; ++i) WriteHexTextByte(run, w.headerBuffer[i]);
+    }
+    ConsoleText(run, "-");
+  }
+  const uint8_t* image = im.ImageBuffer.data();
+  if (s.byteFile) {
+    for (std::size_t done = 0; done < im.ImageLength;) {
+      std::size_t piece = std::min<std::size_t>(kBytePiece, im.ImageLength - done);
+      WriteBytes(run, image + done, piece);
+      done += piece;
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < im.ImageLength; ++i) {
+    WriteHexTextByte(run, image[i]);
+    if ((i + 1) % 256 == 0) ConsoleText(run, "-");
+  }
+  CloseHexLine(run);
+}
+
+void WriteRecordImage(ConverterRun& run) {
+  ImageState& im = run.image;
+  RecordWriterState& w = run.writer;
+  uint16_t perRecord = std::max<uint16_t>(run.settings.bytesPerLine, 1);
+  if (run.settings.format == FormatMotorola) WriteHeaderRecord(run);
+  w.RecordAddress = im.FirstAddress;
+  for (std::size_t from = 0; from < im.ImageLength; from += perRecord) {
+    w.RecordCount = static_cast<uint16_t>(std::min<std::size_t>(perRecord, im.ImageLength - from));
+    WriteDataRecord(run, from);
+  }
+  w.RecordCount = 0;
+  WriteEndRecord(run);
+}
+
+std::string Hex16(uint32_t value) {
+  return "16'" + HexText(value, 4);
+}
+std::string Hex32(uint32_t value) {
+  return "16'" + HexText(value, 8);
+}
+
+void WriteExe(ConverterRun& run) {
+  const ConverterSettings& s = run.settings;
+  ImageState& im = run.image;
+  if (im.FirstAddress != 0) {
+    ConsoleText(run, "Load address <> 0 ! Use .LOC 0\n");
+    return;
+  }
+  const uint32_t codeParagraphs = (im.ImageLength + 15) / 16;
+  const uint32_t stack = s.stackParagraphs;
+  const uint32_t data = s.exeStructure == 2 ? s.dataParagraphs : 0;
+  const uint32_t entry = im.EntryAddress & 0xFFFF;
+  uint32_t fileParagraphs = codeParagraphs, ss = codeParagraphs, cs = 0, alloc = stack;
+  if (s.exeStructure == 1) {
+    fileParagraphs = stack + codeParagraphs;
+    ss = 0;
+    cs = stack;
+    alloc = 0;
+  } else if (s.exeStructure == 2) {
+    alloc = stack + data;
+  }
+  const uint32_t sp = stack * 16;
+  const uint32_t total = 32 + fileParagraphs;
+  const uint32_t lastPage = (total % 32) * 16;
+  const uint32_t pages = (total + 31) / 32;
+
+  auto& h = run.writer.headerBuffer;
+  h.fill(0);
+  h[0] = 'M';
+  h[1] = 'Z';
+  Put16Low(&h[2], lastPage);
+  Put16Low(&h[4], pages);
+  Put16Low(&h[6], 0);
+  Put16Low(&h[8], 32);
+  Put16Low(&h[10], alloc);
+  Put16Low(&h[12], alloc);
+  Put16Low(&h[14], ss);
+  Put16Low(&h[16], sp);
+  Put16Low(&h[18], 0);
+  Put16Low(&h[20], entry);
+  Put16Low(&h[22], cs);
+  Put16Low(&h[24], 0x20);
+  Put16Low(&h[26], 0);
+
+  ConsoleText(run, "Number of bytes in the last page (= 512 bytes): " + Hex16(lastPage) + "\n");
+  ConsoleText(run, "Size of .EXE (pages incl. header): " + Hex16(pages) + "\n");
+  ConsoleText(run, "Header size (x 16 bytes): " + Hex16(32) + "\n");
+  ConsoleText(run, "MINALLOC = MAXALLOC (x 16 bytes): " + Hex16(alloc) + "\n");
+  ConsoleText(run, "SS:SP: " + Hex16(ss) + ":" + HexText(sp, 4) + "\n");
+  ConsoleText(run, "CS:IP: " + Hex16(cs) + ":" + HexText(entry, 4) + "\n");
+
+  const uint64_t start = run.output.total;
+  ConsoleText(run, "h");
+  WriteBytes(run, h.data(), h.size());
+  if (s.exeStructure == 1) {
+    ConsoleText(run, "s");
+    WriteZeros(run, std::size_t{stack} * 16);
+  }
+  ConsoleText(run, "c");
+  WriteBytes(run, im.ImageBuffer.data(), im.ImageLength);
+  WriteZeros(run, (16 - im.ImageLength % 16) % 16);
+  ConsoleText(run, "   " + std::to_string(run.output.total - start) + " bytes written");
+}
+
+void WriteTos(ConverterRun& run) {
+  ImageState& im = run.image;
+  bool refused = false;
+  if (im.FirstAddress != 0) {
+    ConsoleText(run, "Load address <> 0 ! Use .LOC 0\n");
+    refused = true;
+  }
+  if (im.EntryAddress != 0) {
+    ConsoleText(run, "Start address <> 0 ! Program must start at 0\n");
+    refused = true;
+  }
+  if (im.ImageLength == 0) {
+    ConsoleText(run, "Length is zero !\n");
+    refused = true;
+  }
+  if (refused) return;
+  const uint32_t text = (im.ImageLength + 1) & ~uint32_t{1};
+
+  auto& h = run.writer.headerBuffer;
+  h.fill(0);
+  h[0] = 0x60;
+  h[1] = 0x1A;
+  Put32High(&h[2], text);
+
+  ConsoleText(run, "Text length:             " + Hex32(text) + "\n");
+  ConsoleText(run, "Relocation table length: " + Hex32(6) + "\n");
+  ConsoleText(run, "Header size:             " + Hex32(0x1C) + "\n");
+  ConsoleText(run, "Program size:            " + Hex32(text) + "\n");
+  ConsoleText(run, "File size:               " + Hex32(text + 34) + "\n");
+
+  const uint64_t start = run.output.total;
+  ConsoleText(run, "h");
+  WriteBytes(run, h.data(), 28);
+  ConsoleText(run, "c");
+  WriteBytes(run, im.ImageBuffer.data(), im.ImageLength);
+  ConsoleText(run, "s");
+  WriteZeros(run, (im.ImageLength % 2) + 6);
+  ConsoleText(run, "   " + std::to_string(run.output.total - start) + " bytes written");
+}
+
+}  // namespace
+
+std::string_view FormatExtension(OutputFormat format) {
+  switch (format) {
+    case FormatBinary:
+    case FormatHex:
+      return ".BIN";
+    case FormatIntel:
+      return ".HEX";
+    case FormatMotorola:
+      return ".FRS";
+    case FormatExe:
+      return ".EXE";
+    case FormatTos:
+      return ".TOS";
+  }
+  return ".BIN";
+}
+
+uint16_t DefaultBytesPerLine(OutputFormat format) {
+  switch (format) {
+    case FormatHex:
+      return 39;
+    case FormatIntel:
+    case FormatMotorola:
+      return 32;
+    default:
+      return 0;
+  }
+}
+
+bool IsByteFormat(OutputFormat format) {
+  return format == FormatBinary || format == FormatExe || format == FormatTos;
+}
+
+uint8_t ReverseBits(uint8_t b) {
+  uint8_t r = 0;
+  for (int i = 0; i < 8; ++i) r = static_cast<uint8_t>(r | (((b >> i) & 1) << (7 - i)));
+  return r;
+}
+
+void SwapWords(uint8_t* bytes, std::size_t length) {
+  for (std::size_t i = 0; i + 1 < length; i += 2) std::swap(bytes[i], bytes[i + 1]);
+}
+
+void MirrorWords(uint8_t* bytes, std::size_t length) {
+  for (std::size_t i = 0; i + 1 < length; i += 2) {
+    uint8_t x = bytes[i];
+    bytes[i] = ReverseBits(bytes[i + 1]);
+    bytes[i + 1] = ReverseBits(x);
+  }
+}
+
+void WrapBytes(uint8_t* bytes, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = ReverseBits(bytes[i]);
+}
+
+void WriteHexTextByte(ConverterRun& run, uint8_t b) {
+  RecordWriterState& w = run.writer;
+  char digits[2] = {HexDigits[b >> 4], HexDigits[b & 15]};
+  WriteOutputBytes(run, std::string_view(digits, 2));
+  ++w.RecordCount;
+  if (run.settings.bytesPerLine != 0 && w.RecordCount >= run.settings.bytesPerLine) {
+    WriteOutputBytes(run, kLineEnd);
+    w.RecordCount = 0;
+  }
+}
+
+void WriteStreamByte(ConverterRun& run, uint8_t b) {
+  if (!run.settings.byteFile) {
+    WriteHexTextByte(run, b);
+    return;
+  }
+  ReaderState& r = run.reader;
+  if (r.blockCount == BlockSize) {
+    WriteByteBlock(run, BlockSize);
+    r.blockCount = 0;
+  }
+  r.blockBuffer[r.blockCount++] = b;
+}
+
+void WriteByteBlock(ConverterRun& run, std::size_t n) {
+  WriteBytes(run, run.reader.blockBuffer.data(), std::min(n, BlockSize));
+}
+
+void WriteDataRecord(ConverterRun& run, std::size_t from) {
+  RecordWriterState& w = run.writer;
+  const ImageState& im = run.image;
+  const std::size_t count = std::min<std::size_t>(w.RecordCount, im.ImageBuffer.size() - from);
+  const uint8_t* data = im.ImageBuffer.data() + from;
+  std::string line;
+  w.RecordSum = 0;
+  if (run.settings.format == FormatMotorola) {
+    const int type = run.settings.sRecordType;
+    line.assign(1, 'S');
+    line += static_cast<char>('0' + type);
+    AddRecordByte(run, line, static_cast<uint32_t>(count) + static_cast<uint32_t>(type) + 2);
+    AddAddressBytes(run, line, w.RecordAddress, type + 1);
+    for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
+    line += HexText(MotorolaChecksum(w.RecordSum), 2);
+  } else {
+    line.assign(1, ':');
+    AddRecordByte(run, line, static_cast<uint32_t>(count));
+    AddAddressBytes(run, line, w.RecordAddress, 2);
+    line += "00";
+    for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
+    line += HexText(IntelChecksum(w.RecordSum), 2);
+  }
+  WriteLine(run, std::move(line));
+  w.RecordAddress += static_cast<uint32_t>(count);
+  ConsoleText(run, "-");
+}
+
+void WriteHeaderRecord(ConverterRun& run) {
+  if (run.settings.format != FormatMotorola) return;
+  RecordWriterState& w = run.writer;
+  const std::string& name = run.driver.inputName;
+  std::string line = "S0";
+  w.RecordSum = 0;
+  AddRecordByte(run, line, static_cast<uint32_t>(name.size() + 3));
+  AddAddressBytes(run, line, 0, 2);
+  for (char c : name) AddRecordByte(run, line, static_cast<unsigned char>(c));
+  line += HexText(MotorolaChecksum(w.RecordSum), 2);
+  WriteLine(run, std::move(line));
+}
+
+void WriteEndRecord(ConverterRun& run) {
+  RecordWriterState& w = run.writer;
+  const uint32_t entry = run.image.EntryAddress;
+  std::string line;
+  w.RecordSum = 0;
+  if (run.settings.format == FormatMotorola) {
+    const int type = run.settings.sRecordType;
+    line.assign(1, 'S');
+    line += static_cast<char>('0' + 10 - type);
+    AddRecordByte(run, line, static_cast<uint32_t>(type) + 2);
+    AddAddressBytes(run, line, entry, type + 1);
+    line += HexText(MotorolaChecksum(w.RecordSum), 2);
+  } else {
+    line.assign(1, ':');
+    AddRecordByte(run, line, 0);
+    AddAddressBytes(run, line, entry, 2);
+    AddRecordByte(run, line, 1);
+    line += HexText(IntelChecksum(w.RecordSum), 2);
+  }
+  WriteLine(run, std::move(line));
+}
+
+void WriteAddressSummary(ConverterRun& run) {
+  const ImageState& im = run.image;
+  const uint32_t length =
+      im.mode == StreamMode ? im.StreamAddress - im.FirstAddress : im.ImageLength;
+  ConsoleText(run, "\nFirst address: " + HexText(im.FirstAddress, 8) + "\nLast address:  " +
+                       HexText(im.EndAddress, 8) + "\nLength:        " + HexText(length, 8) + "\n");
+}
+
+void WriteImage(ConverterRun& run) {
+  const ConverterSettings& s = run.settings;
+  ImageState& im = run.image;
+  if (!im.SectionSeen) return;
+  if (im.mode == UnsortedMode) {
+    WriteAddressSummary(run);
+    return;
+  }
+  if (s.verbose) {
+    ConsoleText(run, "Write binary to file\n");
+    if (s.wordSwap) ConsoleText(run, "Word swap\n");
+    if (s.wordMirror) ConsoleText(run, "Word mirror\n");
+    if (s.wrapByte) ConsoleText(run, "Wrap byte\n");
+  }
+  if (im.mode == StreamMode) {
+    if (s.wordSwap || s.wordMirror || s.wrapByte) ConverterFail(run, 11);
+    if (!s.byteFile) CloseHexLine(run);
+    WriteAddressSummary(run);
+    return;
+  }
+  const uint32_t length =
+      static_cast<uint32_t>(std::min<std::size_t>(im.ImageLength, im.ImageBuffer.size()));
+  im.ImageLength = length;
+  uint8_t* image = im.ImageBuffer.data();
+  if ((s.wordSwap || s.wordMirror) && length % 2 != 0) ConverterFail(run, 12);
+  if (s.wordSwap) SwapWords(image, length);
+  if (s.wordMirror) MirrorWords(image, length);
+  if (s.wrapByte) WrapBytes(image, length);
+  switch (s.format) {
+    case FormatBinary:
+    case FormatHex:
+      WriteBinaryImage(run);
+      break;
+    case FormatIntel:
+    case FormatMotorola:
+      WriteRecordImage(run);
+      break;
+    case FormatExe:
+      WriteExe(run);
+      break;
+    case FormatTos:
+      WriteTos(run);
+      break;
+  }
+  WriteAddressSummary(run);
+}
