@@ -190,6 +190,8 @@ void WriteConsoleText(Assembler& as, std::string_view text);
 void ConsoleLineEnd(Assembler& as);  // a line end only when not at a line start
 
 // Driver entry points.
+struct DateTime;
+void SetDateTimeTexts(Assembler& as, const DateTime& now);
 void ParseCommandLine(Assembler& as, const std::vector<std::string>& args);
 void EnterPredefinedSymbols(Assembler& as);
 void RunPasses(Assembler& as);

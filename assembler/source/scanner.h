@@ -31,3 +31,5 @@ void ReadLine(Assembler& as);
 // The .INS directive.
 void InsertDirective(Assembler& as);
 void CloseInsert(Assembler& as);
+// The end of the insert file: close it, run the checks of .END, go on with the source.
+void EndInsertFile(Assembler& as);

@@ -1,0 +1,30 @@
+#include "assembler/driver/asm_files.h"
+
+#include "assembler/driver/assembler.h"
+
+void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
+  if (!out.file.open) return;
+  bool ok;
+  if (!out.lfOnly) {
+    ok = WriteOutput(out.file, text);
+  } else {
+    std::string converted;
+    converted.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+      converted += text[i];
+    }
+    ok = WriteOutput(out.file, converted);
+  }
+  if (!ok) FailIo(as, "Write error: " + out.file.name, out.file.error);
+}
+
+bool ReadInputLine(Assembler& as, InputFile& in, std::string& line) {
+  (void)as;
+  return ReadTextLine(in, line, kLineMax);
+}
+
+void FailIo(Assembler& as, const std::string& what, const std::string& error) {
+  WriteConsoleText(as, "\n" + what + ": " + error + "\n");
+  throw FatalStop{0};
+}

@@ -1,0 +1,255 @@
+#include "assembler/driver/command_line.h"
+
+#include "assembler/driver/assembler.h"
+#include "assembler/source/scanner.h"
+#include "common/clock.h"
+#include "common/datadir.h"
+#include "common/environment.h"
+#include "common/text.h"
+
+namespace {
+
+bool IsFileNameChar(unsigned char c) {
+  return c == '-' || (c >= '0' && c <= ':') || c == '?' || (c >= 'A' && c <= 'Z') || c == '\\' ||
+         c == '_' || (c >= 'a' && c <= 'z');
+}
+
+bool IsExtensionChar(unsigned char c) {
+  return c == '-' || (c >= '0' && c <= '9') || c == '?' || (c >= 'A' && c <= 'Z') || c == '_' ||
+         (c >= 'a' && c <= 'z');
+}
+
+// Position (1-based) of the first occurrence of "/X" in the line, 0 if none.
+int FindOption(const Assembler& as, char letter) {
+  for (int i = 1; i < as.LineEnd; ++i) {
+    if (as.LineBuffer[i] == '/' && as.LineBuffer[i + 1] == letter) return i;
+  }
+  return 0;
+}
+
+// The word in front of the option at `slash`, with the extension appended
+// unless the word ends in ":".
+std::string NameBeforeOption(Assembler& as, int slash, const std::string& extension) {
+  as.ScanPos = slash;
+  while (as.ScanPos > 2 && CharAt(as, as.ScanPos) == '/') {
+    if (CharAt(as, as.ScanPos - 2) == '/') --as.ScanPos;
+    --as.ScanPos;
+  }
+  int end = as.ScanPos;  // last character of the word
+  while (as.ScanPos >= 1 && !IsBlankChar(CharAt(as, as.ScanPos))) --as.ScanPos;
+  std::string word;
+  for (int i = as.ScanPos + 1; i <= end; ++i) word += static_cast<char>(CharAt(as, i));
+  if (!word.empty() && word.back() == ':') return word;
+  return word + extension;
+}
+
+void CreateOrFail(Assembler& as, AsmOutput& out, const std::string& name) {
+  as.CurrentFileName = name;
+  if (!CreateOutputFile(out.file, name)) ReportError(as, 105);
+}
+
+void ReadDirectoryList(Assembler& as, int slash, std::string& list) {
+  as.ScanPos = slash + 2;
+  for (;;) {
+    ReadFileName(as);
+    if (as.CurrentFileName.empty()) break;
+    list += as.CurrentFileName + ";";
+    if (!MatchChar(as, ';')) break;
+  }
+  CutText(list, kFileNameMax);
+}
+
+void ReadDefinitions(Assembler& as, int slash) {
+  as.ScanPos = slash;
+  for (;;) {
+    as.ScanPos += 2;
+    if (as.ScanPos <= as.LineEnd) {
+      int length = ScanName(as);
+      unsigned char c = CurrentCharAt(as);
+      if (length == 0 && (IsBlankChar(c) || c == ';' || c == '\r' || c == '\\')) {
+        as.opt.TraceLines = true;
+      } else if (length > 0 && MatchChar(as, '=')) {
+        bool negative = false;
+        if (!MatchChar(as, '+')) negative = MatchChar(as, '-');
+        uint32_t value = 0;
+        int digits = 0;
+        while (IsDigit(as)) {
+          value = value * 10 + (as.CurrentChar - '0');
+          ++as.ScanPos;
+          ++digits;
+        }
+        if (negative) value = 0 - value;
+        if (digits > 0 && as.PredefinedValues.size() < 4) {
+          as.PredefinedValues.push_back({as.NameBuffer, static_cast<Value>(value)});
+        }
+      }
+    }
+    while (as.ScanPos <= as.LineEnd && CharAt(as, as.ScanPos) != '/') ++as.ScanPos;
+    if (as.ScanPos > as.LineEnd || CharAt(as, as.ScanPos + 1) != 'D') break;
+  }
+}
+
+// Tries one candidate name; on success it becomes CurrentFileName.
+bool TryOpen(Assembler& as, InputFile& file, const std::string& name) {
+  if (!OpenInputFile(file, name)) return false;
+  as.CurrentFileName = name;
+  as.SearchFailed = 0;
+  return true;
+}
+
+std::string InDirectory(const std::string& dir, const std::string& name) {
+  if (!dir.empty() && dir.back() != ':' && dir.back() != '\\') return dir + "\\" + name;
+  return dir + name;
+}
+
+bool TryDirectoryList(Assembler& as, InputFile& file, const std::string& list,
+                      const std::string& name, bool fold) {
+  size_t start = 0;
+  for (size_t semi; (semi = list.find(';', start)) != std::string::npos; start = semi + 1) {
+    std::string dir = list.substr(start, semi - start);
+    if (dir.empty()) continue;
+    if (fold) dir = Upcase(dir);
+    if (TryOpen(as, file, InDirectory(dir, name))) return true;
+  }
+  return false;
+}
+
+bool HasPath(const std::string& name) {
+  return name.find(':') != std::string::npos || name.find('\\') != std::string::npos;
+}
+
+}  // namespace
+
+void ReadFileName(Assembler& as) {
+  SkipBlanks(as);
+  as.CurrentFileName.clear();
+  while (as.ScanPos <= as.LineEnd && IsFileNameChar(CurrentCharAt(as))) {
+    if (as.CurrentFileName.size() < kFileNameMax) as.CurrentFileName += char(CurrentCharAt(as));
+    ++as.ScanPos;
+  }
+}
+
+void ReadSourceName(Assembler& as) {
+  ReadFileName(as);
+  if (MatchChar(as, '.')) {
+    std::string extension;
+    while (as.ScanPos <= as.LineEnd && IsExtensionChar(CurrentCharAt(as))) {
+      if (extension.size() < kNameMax) extension += char(CurrentCharAt(as));
+      ++as.ScanPos;
+    }
+    as.CurrentFileName += "." + extension;
+  } else {
+    as.CurrentFileName += ".ASM";
+  }
+  CutText(as.CurrentFileName, kFileNameMax);
+}
+
+std::string ReplaceExtension(const std::string& name, const std::string& extension) {
+  return name.substr(0, name.find('.')) + extension;
+}
+
+bool SearchSupportFile(Assembler& as, InputFile& file) {
+  const std::string name = as.CurrentFileName;
+  as.SearchFailed = 1;
+  if (TryOpen(as, file, name)) return true;
+  if (!HasPath(name)) {
+    if (TryDirectoryList(as, file, as.SupportDirs, name, false)) return true;
+    if (as.EnvDirsPresent && TryDirectoryList(as, file, as.EnvDirs, name, true)) return true;
+    // Last, the toolkit's own data directory.
+    std::string data = FindDataFile(name);
+    if (!data.empty() && TryOpen(as, file, data)) return true;
+  }
+  as.CurrentFileName = name;
+  return false;
+}
+
+bool SearchInsertFile(Assembler& as, InputFile& file) {
+  const std::string name = as.CurrentFileName;
+  as.SearchFailed = 1;
+  if (!HasPath(name) && TryDirectoryList(as, file, as.InsertDirs, name, false)) return true;
+  if (TryOpen(as, file, name)) return true;
+  as.CurrentFileName = name;
+  return false;
+}
+
+void ReportFileFailure(Assembler& as, const char* operation, char code) {
+  WriteConsoleText(as, std::string(operation) + " error: " + code + "\n");
+}
+
+void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
+  DateTime now = TakeDateTime(true);
+  SetDateTimeTexts(as, now);
+  std::string line;
+  for (const std::string& arg : args) line += arg + " ";
+  line = Upcase(line);
+  line.insert(line.begin(), ' ');
+  SetLine(as, line);
+  if (as.LineEnd < 4) ReportError(as, 109);
+
+  as.ScanPos = 1;
+  ReadSourceName(as);
+  if (as.CurrentFileName == ".ASM") ReportError(as, 109);  // only blanks were given
+  if (!OpenInputFile(as.files.source, as.CurrentFileName)) ReportError(as, 104);
+  as.SourceName = as.CurrentFileName;
+  const bool lfOnly = as.files.source.lineEnd == "\n";
+
+  if (!FindOption(as, 'R')) {
+    as.opt.AnnotateSource = true;
+    CreateOrFail(as, as.files.annotated, ReplaceExtension(as.SourceName, ".AST"));
+    as.files.annotated.lfOnly = lfOnly;
+  }
+  if (!FindOption(as, 'V')) {
+    as.opt.ObjectOn = true;
+    int b = FindOption(as, 'B');
+    CreateOrFail(as, as.files.object,
+                 b ? NameBeforeOption(as, b, ".MUF") : ReplaceExtension(as.SourceName, ".MUF"));
+  }
+  if (int l = FindOption(as, 'L')) {
+    as.opt.ListingOn = true;
+    CreateOrFail(as, as.files.listing, NameBeforeOption(as, l, ".LST"));
+  }
+  if (int s = FindOption(as, 'S')) {
+    for (int i = s + 2; i <= as.LineEnd; ++i) {
+      char c = static_cast<char>(CharAt(as, i));
+      if (c == '0') {
+        as.opt.SymbolsExclude0 = true;
+      } else if (c == '1') {
+        as.opt.SymbolsExclude1 = true;
+      } else if (c == '2') {
+        as.opt.SymbolsExclude2 = true;
+      } else if (c == '3') {
+        as.opt.SymbolsExclude3 = true;
+      } else if (c == 'A') {
+        as.opt.SymbolsWithAddresses = true;
+      } else {
+        break;
+      }
+    }
+    as.opt.SymbolFileOn = true;
+    CreateOrFail(as, as.files.symbolFile, NameBeforeOption(as, s, ".REF"));
+  }
+  if (int x = FindOption(as, 'X')) {
+    as.opt.XrefOn = true;
+    CreateOrFail(as, as.files.xref, NameBeforeOption(as, x, ".XRF"));
+    as.XrefName = as.CurrentFileName;
+  }
+  int e = FindOption(as, 'E');
+  int c = FindOption(as, 'C');
+  if (e || c) {
+    std::string name = e ? NameBeforeOption(as, e, ".ERR") : NameBeforeOption(as, c, ".ASC");
+    as.opt.AsmCopyOn = !e;
+    CreateOrFail(as, as.files.errorFile, name);
+    as.opt.ErrorFileOn = true;
+  }
+  if (int d = FindOption(as, 'D')) ReadDefinitions(as, d);
+  if (FindOption(as, 'W')) as.opt.WaitOnError = true;
+  if (FindOption(as, 'F')) as.opt.KeepRefSymbols = true;
+  if (int a = FindOption(as, 'A')) ReadDirectoryList(as, a, as.SupportDirs);
+  if (int i = FindOption(as, 'I')) ReadDirectoryList(as, i, as.InsertDirs);
+
+  as.EnvDirs = GetEnvironment("TARN");
+  if (as.EnvDirs.empty()) as.EnvDirs = GetEnvironment("PATH");
+  as.EnvDirsPresent = !as.EnvDirs.empty();
+  if (as.EnvDirsPresent && as.EnvDirs.back() != ';') as.EnvDirs += ";";
+  CutText(as.EnvDirs, 255);
+}

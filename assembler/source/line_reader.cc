@@ -1,0 +1,145 @@
+// The line reader: the next line from a macro body, the insert file or the
+// main source, and the .INS directive.
+#include <string>
+
+#include "assembler/directives/directives.h"
+#include "assembler/driver/assembler.h"
+#include "assembler/driver/command_line.h"
+#include "assembler/driver/listing.h"
+#include "assembler/macro/macro.h"
+#include "assembler/source/scanner.h"
+#include "common/text.h"
+
+void SetLine(Assembler& as, std::string_view text) {
+  size_t n = std::min<size_t>(text.size(), kLineMax - 2);
+  for (size_t i = 0; i < n; ++i) as.LineBuffer[i + 1] = static_cast<unsigned char>(text[i]);
+  as.LineEnd = static_cast<int>(n) + 2;
+  as.LineBuffer[as.LineEnd - 1] = '\r';
+  as.LineBuffer[as.LineEnd] = '\n';
+  as.ScanPos = 1;
+}
+
+std::string LineText(const Assembler& as) {
+  std::string text;
+  for (int i = 1; i <= as.LineEnd - 2; ++i) text += static_cast<char>(as.LineBuffer[i]);
+  return text;
+}
+
+std::string LineWithEnd(const Assembler& as) {
+  std::string text;
+  for (int i = 1; i <= as.LineEnd; ++i) text += static_cast<char>(as.LineBuffer[i]);
+  return text;
+}
+
+namespace {
+
+// A source line is kept to 125 characters before its CR LF.
+void ReadFileLine(Assembler& as, InputFile& in) {
+  std::string line;
+  if (!ReadInputLine(as, in, line)) line.clear();
+  SetLine(as, line);
+}
+
+}  // namespace
+
+void EndInsertFile(Assembler& as) {
+  as.InsertAtEnd = true;
+  CloseInsert(as);
+  SetLine(as, "");
+  as.InsertActive = true;  // the checks of .END see the insert file
+  EndDirective(as);
+  as.InsertActive = false;
+  as.Processing = true;
+}
+
+void ReadLine(Assembler& as) {
+  bool fromMacro = false;
+  if (as.macro.MacroExpanding && NextMacroLine(as)) {
+    fromMacro = true;
+  } else if (as.InsertActive) {
+    if (AtEndOfFile(as.files.insert)) {
+      EndInsertFile(as);
+      ReadFileLine(as, as.files.source);
+    } else {
+      ReadFileLine(as, as.files.insert);
+    }
+  } else {
+    ReadFileLine(as, as.files.source);
+  }
+  as.ScanPos = 1;
+  as.LineFromMacro = false;
+  if (fromMacro) {
+    if (as.Assembling) SubstituteTextFunctions(as);
+    as.LineFromMacro = true;
+    as.ScanPos = 1;
+  }
+  if (as.opt.TraceLines) {
+    WriteConsoleText(as, LineText(as) + "\n");
+  } else {
+    ShowProgress(as);
+  }
+}
+
+void CloseInsert(Assembler& as) {
+  as.InsertActive = false;
+  if (as.InsertAnnotated) {
+    as.InsertAnnotated = false;
+    if (as.InsertAtEnd && as.InsertChanged) {
+      // The copy replaces the insert file in one rename: the text always has a name.
+      CloseInputFile(as.files.insert);
+      if (!CloseOutputFile(as.files.insertAnnotated.file)) ReportFileFailure(as, "Close", 'J');
+      std::string error;
+      if (!RenameFile(as.files.insertAnnotated.file.name, as.InsertName, error)) {
+        ReportFileFailure(as, "Rename", 'I');
+      }
+    } else {
+      CloseInputFile(as.files.insert);
+      std::string error;
+      if (!CloseOutputFile(as.files.insertAnnotated.file)) ReportFileFailure(as, "Close", 'J');
+      if (!DeleteFile(as.files.insertAnnotated.file.name, error)) {
+        ReportFileFailure(as, "Delete", 'J');
+      }
+    }
+  } else {
+    CloseInputFile(as.files.insert);
+  }
+  ConsoleLineEnd(as);
+  as.InsertAtEnd = false;
+}
+
+void InsertDirective(Assembler& as) {
+  ++as.InsertCount;
+  if (as.InsertActive) ReportError(as, 115);
+  if (as.opt.AsmCopyOn) {
+    as.MacroDirectiveSeen = true;
+  } else if (as.ErrorFileActive) {
+    WriteOutput(as, as.files.errorFile, LineWithEnd(as));
+  }
+  ReadSourceName(as);
+  if (!SearchInsertFile(as, as.files.insert)) ReportError(as, 103);
+  as.InsertActive = true;
+  as.InsertName = as.CurrentFileName;
+  ConsoleLineEnd(as);
+  WriteConsoleText(as, "Insert " + as.InsertName + " ");
+  as.ConsoleAtLineStart = false;
+
+  bool readOnly = !as.opt.AnnotateSource;
+  if (SkipComma(as)) {
+    ScanName(as);
+    if (as.opt.AnnotateSource) readOnly = as.NameBuffer == "READONLY";
+  }
+  if (!as.SecondPass && as.opt.ListingOn && as.ListThisLine) {
+    WriteTocEntry(as, ".INS", as.InsertName + (readOnly ? ",READONLY" : ""));
+  }
+  if (as.SecondPass && !readOnly) {
+    as.CurrentFileName = ReplaceExtension(as.InsertName, ".AST");
+    if (!CreateOutputFile(as.files.insertAnnotated.file, as.CurrentFileName)) ReportError(as, 105);
+    as.files.insertAnnotated.lfOnly = as.files.insert.lineEnd == "\n";
+    as.InsertAnnotated = true;
+  }
+  as.SavedCondDepth = as.CondDepth;
+  as.SavedListNesting = as.ListNesting;
+  as.SavedListActive = as.ListActive;
+  as.InsertChanged = false;
+  as.InsertAtEnd = false;
+}
