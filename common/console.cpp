@@ -183,7 +183,7 @@ std::size_t DecodeKeys(std::string_view bytes, bool final, std::vector<int>& key
       } else if (c >= '0' && c <= '9' && field < 2) {
         if (!seen[field]) numbers[field] = 0;
         seen[field] = true;
-        numbers[field] = numbers[field] * 10 + (c - '0');
+        if (numbers[field] < 1000) numbers[field] = numbers[field] * 10 + (c - '0');
       }
     }
     if (j >= bytes.size()) {
@@ -241,6 +241,10 @@ bool KeyWaiting(Console& console) {
   }
   if (!console.pendingKeys.empty() || !console.pending.empty()) return true;
   if (console.inputEnded) return false;
+  // A program in the background must not touch the terminal's mode: that
+  // would stop it (SIGTTOU).
+  pid_t foreground = tcgetpgrp(0);
+  if (foreground >= 0 && foreground != getpgrp()) return false;
   // Keys typed are only visible byte by byte with line editing off; what is
   // there is taken at once so that it is not echoed later.
   RawTerminal raw;

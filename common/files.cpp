@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/environment.h"
@@ -115,6 +116,26 @@ void CloseHandle(OutputFile& file, bool checked) {
   }
   file.fd = -1;
   file.open = false;
+}
+
+// The file a replacement is written over: a symbolic link is followed so
+// that the link stays and its target gets the new text. A file that may not
+// be written is not replaced either.
+bool ReplacementTarget(std::string& path, std::string& error) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return true;  // a new file
+  if (S_ISLNK(info.st_mode)) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved) {
+      path = resolved;
+      free(resolved);
+    }
+  }
+  if (access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+    error = ErrorText(errno);
+    return false;
+  }
+  return true;
 }
 
 // A regular file for the name, or the reason there is none.
@@ -251,7 +272,8 @@ bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAt
     case HostDevice::None:
       file.hostPath = host.path;
       if (replaceAtClose) {
-        std::string pattern = DirectoryOf(host.path) + "/." + BaseOf(host.path) + ".XXXXXX";
+        if (!ReplacementTarget(file.hostPath, file.error)) return false;
+        std::string pattern = DirectoryOf(file.hostPath) + "/." + BaseOf(file.hostPath) + ".XXXXXX";
         file.fd = mkostemp(pattern.data(), O_CLOEXEC);
         if (file.fd < 0) {
           file.error = ErrorText(errno);
@@ -378,6 +400,7 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace, std::str
       error = ErrorText(EEXIST);
       return false;
     }
+    if (!ReplacementTarget(target.path, error)) return false;
     struct stat old {};
     if (stat(target.path.c_str(), &old) == 0) chmod(source.path.c_str(), old.st_mode & 07777);
   }

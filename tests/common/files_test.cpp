@@ -133,6 +133,25 @@ TEST_F(FilesTest, ReplacementKeepsTheHostNameAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Get("new.asm"), "fresh");
 }
 
+TEST_F(FilesTest, ReplacingALinkedFileKeepsTheLink) {
+  Put("real/Prog.asm", "old");
+  Put("prog.ast", "annotated");
+  std::filesystem::create_symlink("real/Prog.asm", dir_ + "/link.asm");
+  OutputFile out;
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\LINK.ASM", true)) << out.error;
+  WriteOutput(out, "saved");
+  ASSERT_TRUE(CloseOutputFile(out)) << out.error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/link.asm"));
+  EXPECT_EQ(Get("real/Prog.asm"), "saved");
+  EXPECT_EQ(Listing("real"), Lines{"Prog.asm"});
+
+  std::string error;
+  ASSERT_TRUE(ReplaceFile("D:\\PROG.AST", "D:\\LINK.ASM", error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/link.asm"));
+  EXPECT_EQ(Get("real/Prog.asm"), "annotated");
+  EXPECT_EQ(Listing(), (Lines{"link.asm", "real"}));
+}
+
 TEST_F(FilesTest, DeleteRenameAndReplace) {
   Put("Prog.asm", "source");
   Put("prog.ast", "annotated");
