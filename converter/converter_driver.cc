@@ -106,8 +106,6 @@ std::string AskLine(ConverterRun& run, std::string_view prompt, std::size_t maxL
     CloseConverterFiles(run);
     throw ConverterStop{1};
   }
-  // Piped answers are not echoed by a terminal: show them so the transcript reads well.
-  if (run.console.mode != ConsoleMode::Terminal) ConsoleText(run, line + "\n");
   return line;
 }
 
