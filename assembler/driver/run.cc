@@ -27,7 +27,7 @@ void FinishFiles(Assembler& as) {
     CloseInputFile(f.source);
     if (!CloseOutputFile(f.annotated.file)) ReportFileFailure(as, "Close", 'B');
     std::string error;
-    if (!RenameFile(f.annotated.file.name, as.SourceName, error)) {
+    if (!ReplaceFile(f.annotated.file.name, as.SourceName, error)) {
       ReportFileFailure(as, "Rename", 'A');
     }
   } else {

@@ -89,7 +89,7 @@ void CloseInsert(Assembler& as) {
       CloseInputFile(as.files.insert);
       if (!CloseOutputFile(as.files.insertAnnotated.file)) ReportFileFailure(as, "Close", 'J');
       std::string error;
-      if (!RenameFile(as.files.insertAnnotated.file.name, as.InsertName, error)) {
+      if (!ReplaceFile(as.files.insertAnnotated.file.name, as.InsertName, error)) {
         ReportFileFailure(as, "Rename", 'I');
       }
     } else {
