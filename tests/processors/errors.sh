@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Wrong operands give the encoder's errors and never silent bytes: each case
+# is assembled on its own and the listing must show the expected message.
+#   errors.sh ASTARN WORKDIR
+set -euo pipefail
+astarn=$1 work=$2
+mkdir -p "$work"
+cd "$work"
+messages=$(dirname "$astarn")/../data/ASTARNER.TXT
+fail=0
+# processor|variant|statement|error number
+while IFS='|' read -r proc variant statement number; do
+  [ -z "$proc" ] && continue
+  {
+    printf ' .PROC %s\r\n' "$proc"
+    [ -n "$variant" ] && printf ' .PROCSET %s\r\n' "$variant"
+    printf 'L0: %s\r\n .END\r\n' "$statement"
+  } > case.asm
+  "$astarn" case/R/V/L > out.txt || true
+  text=$(grep "^$(printf %03d "$number") " "$messages" | cut -c5-)
+  if ! grep -qF -- "$text" case.lst; then
+    echo "$proc $variant '$statement': expected error $number ($text)"
+    sed -n '1,40p' case.lst
+    fail=1
+  fi
+done <<'CASES'
+6502||STA #5|41
+6502||LDA 70000|21
+6502||LDA #256|21
+6502||LDA 70000,Y|21
+6502||LDX 20,X|41
+6502||STX 300,Y|21
+6502||LDA (20,Y)|41
+6502||LDA (300),Y|21
+6502||ROR 20,Y|41
+6502||INC A|41
+6502||BRA L0|41
+6502||STZ 20|41
+6502||LDA (20)|41
+6502||BNE L0+200|21
+6502||BNE L0-127|21
+6502||JMP 70000|21
+6502|CMOS|BBR0 20,L0+200|21
+6502|CMOS|STZ 20,Y|41
+6502|CMOS|RMB0 300|21
+DEMO8||LD B,5|41
+DEMO8||LD A|42
+DEMO8||LD A,300|21
+CASES
+exit $fail

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Every documented 6502 / 65C02 instruction form with boundary operands.
+
+Writes two files: REF, plain instruction lines for a reference assembler
+(decimal numbers, branch operands as absolute target addresses), and ASM, the
+same program for astarn (branch targets written as L0+address, L0 being the
+label of address 0). With --cmos the 65C02 additions are included.
+"""
+import sys
+
+ZP = [0, 1, 127, 128, 255]
+ABS = [256, 4660, 65535]
+IMM = [0, 1, 127, 128, 255]
+
+ALU = ["ORA", "AND", "EOR", "ADC", "STA", "LDA", "CMP", "SBC"]
+RMW = ["ASL", "ROL", "LSR", "ROR"]
+BRANCH = ["BPL", "BMI", "BVC", "BVS", "BCC", "BCS", "BNE", "BEQ"]
+IMPLIED = ["BRK", "PHP", "CLC", "PLP", "SEC", "RTI", "PHA", "CLI", "RTS", "PLA", "SEI",
+           "DEY", "TXA", "TYA", "TXS", "TAY", "TAX", "CLV", "TSX", "INY", "DEX", "CLD",
+           "INX", "NOP", "SED"]
+
+
+def forms(cmos):
+    """(mnemonic, operand template, size); {z} zero page, {a} absolute, {i} immediate."""
+    out = []
+    def add(m, op, size):
+        out.append((m, op, size))
+    for m in ALU:
+        if m != "STA":
+            add(m, "#{i}", 2)
+        add(m, "{z}", 2); add(m, "{z},X", 2); add(m, "{a}", 3); add(m, "{a},X", 3)
+        add(m, "{a},Y", 3); add(m, "({z},X)", 2); add(m, "({z}),Y", 2)
+        if cmos:
+            add(m, "({z})", 2)
+    for m in RMW + ["INC", "DEC"]:
+        if m in RMW or cmos:
+            add(m, "A", 1)
+        add(m, "{z}", 2); add(m, "{z},X", 2); add(m, "{a}", 3); add(m, "{a},X", 3)
+    add("LDX", "#{i}", 2); add("LDX", "{z}", 2); add("LDX", "{z},Y", 2)
+    add("LDX", "{a}", 3); add("LDX", "{a},Y", 3)
+    add("LDY", "#{i}", 2); add("LDY", "{z}", 2); add("LDY", "{z},X", 2)
+    add("LDY", "{a}", 3); add("LDY", "{a},X", 3)
+    add("STX", "{z}", 2); add("STX", "{z},Y", 2); add("STX", "{a}", 3)
+    add("STY", "{z}", 2); add("STY", "{z},X", 2); add("STY", "{a}", 3)
+    for m in ["CPX", "CPY"]:
+        add(m, "#{i}", 2); add(m, "{z}", 2); add(m, "{a}", 3)
+    add("BIT", "{z}", 2); add("BIT", "{a}", 3)
+    add("JMP", "{a}", 3); add("JMP", "({a})", 3); add("JSR", "{a}", 3)
+    for m in IMPLIED:
+        add(m, "", 1)
+    if cmos:
+        add("BIT", "#{i}", 2); add("BIT", "{z},X", 2); add("BIT", "{a},X", 3)
+        add("STZ", "{z}", 2); add("STZ", "{z},X", 2); add("STZ", "{a}", 3); add("STZ", "{a},X", 3)
+        for m in ["TSB", "TRB"]:
+            add(m, "{z}", 2); add(m, "{a}", 3)
+        add("JMP", "({a},X)", 3)
+        for m in ["PHY", "PLY", "PHX", "PLX", "WAI", "STP"]:
+            add(m, "", 1)
+        for b in range(8):
+            add("RMB%d" % b, "{z}", 2); add("SMB%d" % b, "{z}", 2)
+    return out
+
+
+def main():
+    cmos = "--cmos" in sys.argv
+    ref_name, asm_name = [a for a in sys.argv[1:] if not a.startswith("--")]
+    ref, asm = [], [" .PROC 6502"]
+    if cmos:
+        asm.append(" .PROCSET CMOS")
+    asm.append("L0:")
+    addr = 0
+    def emit(text_ref, text_asm, size):
+        nonlocal addr
+        ref.append(text_ref)
+        asm.append(" " + text_asm)
+        addr += size
+    for m, op, size in forms(cmos):
+        values = IMM if "{i}" in op else ZP if "{z}" in op else ABS if "{a}" in op else [None]
+        for v in values:
+            text = m + (" " + op.format(i=v, z=v, a=v) if op else "")
+            emit(text, text, size)
+    # Branches: backward and forward, the extreme offsets -128 and +127.
+    branches = BRANCH + (["BRA"] if cmos else [])
+    for m in branches:
+        for offset in [-128, -2, 0, 5, 127]:
+            target = addr + 2 + offset
+            emit("%s %d" % (m, target), "%s L0+%d" % (m, target), 2)
+    if cmos:
+        for b in range(8):
+            for m in ["BBR%d" % b, "BBS%d" % b]:
+                for z, offset in [(0, -128), (255, 127), (20, 0)]:
+                    target = addr + 3 + offset
+                    emit("%s %d,%d" % (m, z, target), "%s %d,L0+%d" % (m, z, target), 3)
+    asm.append(" .END")
+    with open(ref_name, "w") as f:
+        f.write("\n".join(ref) + "\n")
+    with open(asm_name, "w", newline="\r\n") as f:
+        f.write("\n".join(asm) + "\n")
+
+
+main()
