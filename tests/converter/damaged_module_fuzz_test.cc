@@ -58,9 +58,7 @@ TEST(DamagedModules, EveryTruncationEndsWithAMessage) {
       std::string module = good.substr(0, cut);
       ConverterRun run = RunFor(variant++);
       int fail = Convert(run, module);
-      EXPECT_TRUE(fail == 6 || fail == 9)
-          << fail << " at " << cut << "\n"
-          << module;
+      EXPECT_TRUE(fail == 6 || fail == 9) << fail << " at " << cut << "\n" << module;
       ExpectCleanEnd(run, fail, module);
     }
   }

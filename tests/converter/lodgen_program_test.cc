@@ -1,0 +1,248 @@
+// The real lodgen on real files: golden outputs, round trips through
+// srec_cat and objcopy, answers from a script and from a terminal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/converter/muf_builder.h"
+#include "tests/converter/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+struct Result {
+  int exitCode = -1;
+  std::string console;
+};
+
+class LodgenTest : public ScratchDirTest {
+ protected:
+  // Runs a shell command in the scratch directory; its output is the console.
+  Result Shell(const std::string& command) {
+    std::string full = "cd " + Quote(dir_) + " && { " + command + " ; } > console.txt 2>&1";
+    int status = std::system(full.c_str());
+    Result r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.console = Get("console.txt");
+    fs::remove(fs::path(dir_) / "console.txt");
+    return r;
+  }
+
+  // lodgen with the arguments, answers on standard input.
+  Result Lodgen(const std::vector<std::string>& args, const std::string& answers = "") {
+    Put("answers.txt", answers);
+    std::string command = Quote(LODGEN_PATH);
+    for (const std::string& a : args) command += " " + Quote(a);
+    Result r = Shell(command + " < answers.txt");
+    fs::remove(fs::path(dir_) / "answers.txt");
+    return r;
+  }
+
+  void CopyFixture(const std::string& name, const std::string& as) {
+    Put(as, ReadFile(fs::path(FIXTURE_DIR) / name));
+  }
+};
+
+// Whole outputs against the golden files (LODGEN_UPDATE_GOLDEN=1 rewrites them).
+struct GoldenCase {
+  const char* name;     // golden file: <name>.out and <name>.console
+  const char* fixture;  // copied as IN.MUF
+  std::vector<std::string> args;
+  const char* output;  // the file lodgen writes
+};
+
+class GoldenOutputs : public LodgenTest, public testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenOutputs, MatchTheGoldenFiles) {
+  const GoldenCase& c = GetParam();
+  CopyFixture(c.fixture, "IN.MUF");
+  Result r = Lodgen(c.args);
+  ASSERT_EQ(r.exitCode, 0) << r.console;
+  ASSERT_TRUE(Exists(c.output)) << r.console;
+  std::string output = Get(c.output);
+  fs::path golden = fs::path(GOLDEN_DIR) / c.name;
+  if (std::getenv("LODGEN_UPDATE_GOLDEN") != nullptr) {
+    WriteFile(golden.string() + ".out", output);
+    WriteFile(golden.string() + ".console", r.console);
+  }
+  EXPECT_EQ(output, ReadFile(golden.string() + ".out")) << c.name;
+  EXPECT_EQ(r.console, ReadFile(golden.string() + ".console")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenOutputs,
+    testing::Values(
+        GoldenCase{"demo_binary", "demo.muf", {"in", "/b", "/n"}, "in.bin"},
+        GoldenCase{"demo_hex_header", "demo.muf", {"in", "/h", "/y"}, "in.bin"},
+        GoldenCase{"demo_verbose", "demo.muf", {"in", "/i", "/v"}, "in.hex"},
+        GoldenCase{"gaps_intel", "gaps.muf", {"in", "/i"}, "in.hex"},
+        GoldenCase{"gaps_intel_unsorted", "gaps.muf", {"in", "/i", "/u", "16/l"}, "in.hex"},
+        GoldenCase{"gaps_intel_offset", "gaps.muf", {"in", "/i", "8000/a"}, "in.hex"},
+        GoldenCase{"gaps_s1", "gaps.muf", {"in", "1/m"}, "in.frs"},
+        GoldenCase{"gaps_s2_fill", "gaps.muf", {"in", "2/m", "ff/j"}, "in.frs"},
+        GoldenCase{"gaps_s3_unsorted", "gaps.muf", {"in", "/m", "/u"}, "in.frs"},
+        GoldenCase{"gaps_hex_16", "gaps.muf", {"in", "/h", "/n", "16/l"}, "in.bin"},
+        GoldenCase{"gaps_binary_mask", "gaps.muf", {"in", "/b", "/n", "3ff/f", "out/o"}, "out.bin"},
+        GoldenCase{"code_exe3", "code.muf", {"in", "3/e", "100/s"}, "in.exe"},
+        GoldenCase{"code_exe1", "code.muf", {"in", "1/e", "40/s"}, "in.exe"},
+        GoldenCase{"code_exe2", "code.muf", {"in", "2/e", "100/s", "200/d"}, "in.exe"},
+        GoldenCase{"code_tos", "code.muf", {"in", "/t"}, "in.tos"},
+        GoldenCase{"code_swap_mirror", "code.muf", {"in", "/b", "/n", "/ws", "/wm"}, "in.bin"},
+        GoldenCase{"code_wrap", "code.muf", {"in", "/b", "/n", "/wb"}, "in.bin"},
+        GoldenCase{"words_intel", "words.muf", {"in", "/i"}, "in.hex"},
+        GoldenCase{"high_s2", "high.muf", {"in", "2/m"}, "in.frs"}),
+    [](const testing::TestParamInfo<GoldenCase>& p) { return std::string(p.param.name); });
+
+// Equal byte strings; on a difference only the sizes and the first
+// differing position are shown.
+void ExpectSameBytes(const std::string& got, const std::string& expected, const std::string& what) {
+  if (got == expected) return;
+  std::size_t at = 0;
+  while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+  ADD_FAILURE() << what << ": " << got.size() << " bytes instead of " << expected.size()
+                << ", first difference at " << at;
+}
+
+// Intel HEX and S records read back by independent tools give exactly the
+// bytes of lodgen's own raw binary.
+std::string Tool(const char* path, const char* package) {
+  if (path[0] == '\0' || !fs::exists(path)) {
+    ADD_FAILURE() << "the round-trip tests need the tool from the package '" << package
+                  << "': apt-get install -y " << package;
+    return "";
+  }
+  return path;
+}
+
+struct RoundTripFormat {
+  std::vector<std::string> args;
+  const char* extension;
+  bool intel;
+};
+
+class RoundTrip : public LodgenTest {
+ protected:
+  void Check(const std::string& module) {
+    const std::string srecCat = Tool(SREC_CAT_PATH, "srecord");
+    const std::string objcopy = Tool(OBJCOPY_PATH, "binutils");
+    if (srecCat.empty() || objcopy.empty()) return;
+    Put("MOD.MUF", module);
+    Result raw = Lodgen({"mod", "/b", "/n", "raw/o"});
+    ASSERT_EQ(raw.exitCode, 0) << raw.console;
+    const std::string expected = Get("raw.bin");
+    ASSERT_FALSE(expected.empty());
+    const std::vector<RoundTripFormat> formats = {
+        {{"/i"}, "HEX", true},         {{"/i", "/u"}, "HEX", true},
+        {{"/i", "7/l"}, "HEX", true},  {{"1/m"}, "FRS", false},
+        {{"2/m"}, "FRS", false},       {{"3/m"}, "FRS", false},
+        {{"2/m", "/u"}, "FRS", false}, {{"/m", "/u", "250/l"}, "FRS", false}};
+    for (const RoundTripFormat& f : formats) {
+      std::vector<std::string> args = {"mod", "out/o"};
+      args.insert(args.end(), f.args.begin(), f.args.end());
+      std::string what;
+      for (const std::string& a : args) what += a + " ";
+      Result r = Lodgen(args);
+      ASSERT_EQ(r.exitCode, 0) << what << r.console;
+      const std::string file = std::string("out.") + (f.intel ? "hex" : "frs");
+      const std::string text = Get(file);
+      // The end record closes the file (neither tool insists on one).
+      std::size_t last = text.rfind('\n', text.size() - 2);
+      std::string lastLine = text.substr(last == std::string::npos ? 0 : last + 1);
+      if (f.intel) {
+        EXPECT_EQ(lastLine.substr(0, 3), ":00") << what;
+        EXPECT_EQ(lastLine.substr(7, 2), "01") << what;
+      } else {
+        EXPECT_TRUE(lastLine[0] == 'S' && lastLine[1] >= '7' && lastLine[1] <= '9') << what;
+      }
+      const std::string form = f.intel ? "-intel" : "-motorola";
+      Result check = Shell(srecCat + " " + file + " " + form + " -offset - -minimum-address " +
+                           file + " " + form + " -o back1.bin -binary");
+      ASSERT_EQ(check.exitCode, 0) << what << check.console;
+      ExpectSameBytes(Get("back1.bin"), expected, what + "srec_cat");
+      Result copy = Shell(objcopy + " -I " + (f.intel ? "ihex" : "srec") + " -O binary " + file +
+                          " back2.bin");
+      ASSERT_EQ(copy.exitCode, 0) << what << copy.console;
+      ExpectSameBytes(Get("back2.bin"), expected, what + "objcopy");
+    }
+  }
+};
+
+TEST_F(RoundTrip, Fixtures) {
+  for (const char* fixture : {"demo.muf", "gaps.muf", "code.muf", "words.muf", "high.muf"}) {
+    SCOPED_TRACE(fixture);
+    Check(ReadFile(fs::path(FIXTURE_DIR) / fixture));
+  }
+}
+
+TEST_F(RoundTrip, ModuleFillingMostOfTheBuffer) {
+  std::vector<uint8_t> bytes(60000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 31 + i / 977);
+  Check(muf::Module(0x0100, bytes));
+}
+
+TEST_F(LodgenTest, DamagedModuleEndsWithTheNumberedMessageAndExitCodeZero) {
+  std::string module = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
+  module.replace(module.find("CS73"), 4, "CS70");
+  Put("BAD.MUF", module);
+  Result r = Lodgen({"bad", "/b", "/n"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.console.find("73\n*** Checksum error\nLine: 12\nInternal buffer size: "),
+            std::string::npos)
+      << r.console;
+}
+
+TEST_F(LodgenTest, ScriptThatEndsBeforeTheAnswerStopsWithAMessage) {
+  CopyFixture("demo.muf", "DEMO.MUF");
+  Result r = Lodgen({"demo"}, "i\n");
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.console.find("*** Input ended before the question was answered: "
+                           "Fill between code areas and make contiguous ? (Y/N=return)"),
+            std::string::npos)
+      << r.console;
+}
+
+TEST_F(LodgenTest, ScriptAnswersEveryQuestion) {
+  CopyFixture("demo.muf", "DEMO.MUF");
+  Result r = Lodgen({}, "x\nh\n\ndemo\n");
+  EXPECT_EQ(r.exitCode, 0) << r.console;
+  EXPECT_EQ(Get("demo.bin"), "010203\r\n");
+}
+
+TEST_F(LodgenTest, AnswersTypedAtATerminal) {
+  if (SCRIPT_PATH[0] == '\0') GTEST_SKIP() << "script (util-linux) is not installed";
+  CopyFixture("demo.muf", "DEMO.MUF");
+  Put("keys.txt", "q\ni\ny\ndemo\n");
+  Result r = Shell(std::string(SCRIPT_PATH) + " -qec " + Quote(std::string(LODGEN_PATH)) +
+                   " /dev/null < keys.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.console;
+  EXPECT_EQ(Get("demo.hex"), ":0300640001020393\r\n:000064019B\r\n") << r.console;
+}
+
+}  // namespace
