@@ -162,11 +162,17 @@ void ExpandMacroCall(Assembler& as) {
   m.MacroReadPos = d.bodyStart;
 
   // The call line as listed: "; MACRO " and the call with LIST, otherwise
-  // only what follows the operands; a bare call is not listed at all.
+  // only what follows the operands; a bare call is not listed at all. A
+  // call with an error keeps its text so that the marker points into it.
   int operandEnd = as.ScanPos;
   if (!AtStatementEnd(as)) {
     SkipToStatementEnd(as);
     operandEnd = as.ScanPos;
+  }
+  if (as.LineError != 0) {
+    // A faulty call is shown as it was written, under its error marker.
+    as.ScanPos = operandEnd;
+    return;
   }
   const std::string line = LineText(as);
   const std::string head = line.substr(0, static_cast<size_t>(nameStart - 1));
