@@ -4,6 +4,7 @@
 #include "assembler/encoder/encoder.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
@@ -661,6 +662,60 @@ Exit RunProgram(Run& r) {
   }
 }
 
+uint64_t MnemonicKey(const uint8_t* name, int length) {
+  uint64_t key = static_cast<uint64_t>(length);
+  for (int k = 0; k < length && k < 8; ++k) key = (key ^ name[k]) * 0x100000001B3ull;
+  return key * 0x9E3779B97F4A7C15ull >> 32;
+}
+
+// A slot holds the entry offset + 1 in bits 15-0 and the length in 23-16.
+bool SlotMatches(const std::vector<uint8_t>& t, uint32_t slot, const uint8_t* name, int length) {
+  return static_cast<int>(slot >> 16) == length &&
+         std::memcmp(&t[(slot & 0xFFFF) - 1], name, static_cast<size_t>(length)) == 0;
+}
+
+// Fills the lookup from the mnemonic lists, each walked in order; a name
+// already present keeps its first entry, as a search of its list finds it.
+void BuildMnemonicSlots(EncoderState& p) {
+  const std::vector<uint8_t>& t = p.ProcessorTable;
+  p.MnemonicSlotsReady = true;
+  int shortest = TableByte(t, kHdrShortest), longest = TableByte(t, kHdrLongest);
+  std::vector<uint32_t> entries;
+  for (int len = shortest; len <= longest && len > 0; ++len) {
+    size_t at = TableWord(t, kHdrIndex + 2u * static_cast<unsigned>(len - shortest));
+    MnemonicEntry e;
+    while (ReadMnemonicEntry(t, at, len, e)) {
+      entries.push_back(static_cast<uint32_t>(len) << 16 | static_cast<uint32_t>(at + 1));
+      at = e.next;
+    }
+  }
+  size_t size = 16;
+  while (size < entries.size() * 2) size *= 2;
+  p.MnemonicSlots.assign(size, 0);
+  for (uint32_t entry : entries) {
+    const uint8_t* name = &t[(entry & 0xFFFF) - 1];
+    int len = static_cast<int>(entry >> 16);
+    for (size_t i = MnemonicKey(name, len) & (size - 1);; i = (i + 1) & (size - 1)) {
+      if (p.MnemonicSlots[i] == 0) {
+        p.MnemonicSlots[i] = entry;
+        break;
+      }
+      if (SlotMatches(t, p.MnemonicSlots[i], name, len)) break;
+    }
+  }
+}
+
+// Offset of the first list entry for the name, or 0 when there is none.
+size_t FindMnemonic(const EncoderState& p, const char* name, int length) {
+  const uint8_t* n = reinterpret_cast<const uint8_t*>(name);
+  size_t mask = p.MnemonicSlots.size() - 1;
+  for (size_t i = MnemonicKey(n, length) & mask;; i = (i + 1) & mask) {
+    uint32_t slot = p.MnemonicSlots[i];
+    if (slot == 0) return 0;
+    if (SlotMatches(p.ProcessorTable, slot, n, length)) return (slot & 0xFFFF) - 1;
+  }
+}
+
 }  // namespace
 
 void AssembleInstruction(Assembler& as) {
@@ -675,20 +730,17 @@ void AssembleInstruction(Assembler& as) {
       return;
     }
     r.committed = r.remembered = as.ScanPos;
-    unsigned at = TableWord(t, kHdrIndex + 2u * static_cast<unsigned>(length - shortest));
-    MnemonicEntry e;
-    bool found = false;
-    while (ReadMnemonicEntry(t, at, length, e)) {
-      if (as.NameBuffer.compare(0, static_cast<size_t>(length), e.name) == 0) {
-        found = true;
-        break;
-      }
-      at = static_cast<unsigned>(e.next);
-    }
-    if (!found) {
+    if (!as.proc.MnemonicSlotsReady) BuildMnemonicSlots(as.proc);
+    size_t at = FindMnemonic(as.proc, as.NameBuffer.data(), length);
+    if (at == 0) {
       ReportError(as, 44);
       return;
     }
+    size_t q = at + static_cast<size_t>(length);
+    MnemonicEntry e;
+    e.base1 = t[q++];
+    e.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
+    e.program = TableWord(t, q);
     r.base1 = e.base1;
     r.base2 = e.base2;
     r.p = e.program;

@@ -15,4 +15,9 @@ struct EncoderState {
   int AddressUnits = 2;                 // address size for the object module
   uint16_t ProcSelection = 0;           // variant selection (8 bits used)
   int32_t ProcValues[4] = {};
+  // Lookup of the mnemonic index, built on first use from the table: open
+  // addressing on (length, first 8 characters), the offset of each list
+  // entry + 1 in a slot (0 = empty). Only the first entry of a name is kept.
+  std::vector<uint32_t> MnemonicSlots;
+  bool MnemonicSlotsReady = false;
 };

@@ -131,6 +131,7 @@ void DirectiveProc(Assembler& as) {
     return;
   }
   p.ProcessorTable = std::move(table);
+  p.MnemonicSlotsReady = false;
   p.ProcessorLoaded = true;
   p.ProcessorFileName = as.CurrentFileName;
   WriteConsoleText(as, " rev " + Revision(as) + "\n");
