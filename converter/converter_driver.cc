@@ -408,7 +408,9 @@ int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
     WriteImage(run);
     CloseConverterFiles(run);
   } catch (const ConverterStop& stop) {
+    FlushProgressMarks(run);
     return stop.exitCode;
   }
+  FlushProgressMarks(run);
   return 0;
 }

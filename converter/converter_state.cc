@@ -66,7 +66,19 @@ void ConverterIoFail(ConverterRun& run, std::string_view what) {
 }
 
 void ConsoleText(ConverterRun& run, std::string_view text) {
+  FlushProgressMarks(run);
   WriteConsole(run.console, text);
+}
+
+void ProgressMark(ConverterRun& run, char mark) {
+  run.progressMarks += mark;
+  if (run.progressMarks.size() >= 64) FlushProgressMarks(run);
+}
+
+void FlushProgressMarks(ConverterRun& run) {
+  if (run.progressMarks.empty()) return;
+  WriteConsole(run.console, run.progressMarks);
+  run.progressMarks.clear();
 }
 
 void WriteOutputBytes(ConverterRun& run, std::string_view bytes) {

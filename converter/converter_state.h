@@ -122,6 +122,7 @@ struct ConverterRun {
   ObjectInput input;
   OutputSink output;
   Console console;
+  std::string progressMarks;  // "+", ".", "-" not yet shown
 };
 
 // Thrown to end the run; RunConverter turns it into the exit code.
@@ -139,7 +140,12 @@ std::string_view ConverterMessage(int n);
 // non-zero exit code.
 [[noreturn]] void ConverterIoFail(ConverterRun& run, std::string_view what);
 
+// Console text; progress marks still pending go out first.
 void ConsoleText(ConverterRun& run, std::string_view text);
+// One progress mark. Marks go out in small groups: one write per mark would
+// cost more than the conversion of a large module.
+void ProgressMark(ConverterRun& run, char mark);
+void FlushProgressMarks(ConverterRun& run);
 
 // Output bytes, in blocks to the file when one is open.
 void WriteOutputBytes(ConverterRun& run, std::string_view bytes);

@@ -103,7 +103,7 @@ void StreamByte(ConverterRun& run, uint8_t b) {
   WriteStreamByte(run, b);
   ImageState& im = run.image;
   ++im.StreamAddress;
-  if (im.StreamAddress % 1024 == 0) ConsoleText(run, ".");
+  if (im.StreamAddress % 1024 == 0) ProgressMark(run, '.');
 }
 
 void OpenImage(ConverterRun& run, uint32_t a) {
@@ -362,7 +362,7 @@ char NextObjectChar(ConverterRun& run) {
       ++r.LinesRead;
       if (--r.progressCountdown == 0) {
         r.progressCountdown = 10;
-        ConsoleText(run, "+");
+        ProgressMark(run, '+');
       }
       continue;
     }
@@ -404,4 +404,5 @@ void ReadObjectModule(ConverterRun& run) {
     WriteByteBlock(run, r.blockCount);
     r.blockCount = 0;
   }
+  FlushProgressMarks(run);
 }

@@ -40,7 +40,8 @@ void Put32High(uint8_t* at, uint32_t value) {
 // A record byte: its two digits on the line and its value in RecordSum.
 void AddRecordByte(ConverterRun& run, std::string& line, uint32_t b) {
   b &= 0xFF;
-  line += HexText(b, 2);
+  line += HexDigits[b >> 4];
+  line += HexDigits[b & 15];
   run.writer.RecordSum = static_cast<uint16_t>(run.writer.RecordSum + b);
 }
 
@@ -77,7 +78,7 @@ void WriteBinaryImage(ConverterRun& run) {
     } else {
       for (std::size_t i = 0; i < 256; ++i) WriteHexTextByte(run, w.headerBuffer[i]);
     }
-    ConsoleText(run, "-");
+    ProgressMark(run, '-');
   }
   const uint8_t* image = im.ImageBuffer.data();
   if (s.byteFile) {
@@ -90,7 +91,7 @@ void WriteBinaryImage(ConverterRun& run) {
   }
   for (std::size_t i = 0; i < im.ImageLength; ++i) {
     WriteHexTextByte(run, image[i]);
-    if ((i + 1) % 256 == 0) ConsoleText(run, "-");
+    if ((i + 1) % 256 == 0) ProgressMark(run, '-');
   }
   CloseHexLine(run);
 }
@@ -329,7 +330,7 @@ void WriteDataRecord(ConverterRun& run, std::size_t from) {
   }
   WriteLine(run, std::move(line));
   w.RecordAddress += static_cast<uint32_t>(count);
-  ConsoleText(run, "-");
+  ProgressMark(run, '-');
 }
 
 void WriteHeaderRecord(ConverterRun& run) {

@@ -59,7 +59,10 @@ class LodgenTest : public ScratchDirTest {
   Result Lodgen(const std::vector<std::string>& args, const std::string& answers = "") {
     Put("answers.txt", answers);
     std::string command = Quote(LODGEN_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
+    for (const std::string& a : args) {
+      command += ' ';
+      command += Quote(a);
+    }
     Result r = Shell(command + " < answers.txt");
     fs::remove(fs::path(dir_) / "answers.txt");
     return r;
