@@ -10,10 +10,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 python3 "$here/genbench6502.py" "$lines" bench.asm bench.s
 median() { sort -n | sed -n 2p; }
-time_of() {  # runs the command three times, prints the median wall time
+time_of() {  # runs the command three times, prints the median processor time (user + system)
   for _ in 1 2 3; do
-    /usr/bin/time -f '%e' -o t.txt "$@" > /dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-    cat t.txt
+    /usr/bin/time -f '%U %S' -o t.txt "$@" > /dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    awk '{ printf "%.2f\n", $1 + $2 }' t.txt
   done | median
 }
 ours=$(time_of "$astarn" bench/R)
