@@ -91,7 +91,11 @@ TEST(XrefTable, WithoutListingOptionTheListingHoldsOnlyTheTable) {
 TEST(XrefTable, PagesRepeatTheHeader) {
   ScratchDir dir;
   std::string source = " .LAYOUT LENGTH 10\n";
-  for (int i = 0; i < 12; ++i) source += "S" + std::to_string(10 + i) + ": .8 0\n";
+  for (int i = 0; i < 12; ++i) {
+    source += 'S';
+    source += std::to_string(10 + i);
+    source += ": .8 0\n";
+  }
   dir.Write("T.ASM", source + " .END\n");
   ProgramRun run = dir.Run("T/R/V/X");
   EXPECT_EQ(run.code, 0) << run.console;
