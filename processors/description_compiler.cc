@@ -890,8 +890,10 @@ CompileResult CompileDescription(std::string_view text, const std::string& fileN
     }
     offset += item.size;
   }
-  if (offset > kMaxTableSize) c.Error("the table is larger than 65535 bytes");
-  if (!c.errors.empty()) return {{}, c.errors};
+  if (offset > kMaxTableSize) {
+    c.Error("the table is larger than 65535 bytes");
+    return {{}, c.errors};
+  }
 
   std::vector<uint8_t> t(offset, 0);
   t[kHdrFlags] =

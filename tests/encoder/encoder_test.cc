@@ -1,0 +1,194 @@
+#include <random>
+
+#include "tests/encoder/encoder_harness.h"
+
+namespace {
+
+std::vector<uint8_t> Demo8() {
+  return Compile(ReadFile(std::string(TARN_SOURCE_DIR) + "/processors/demo8.tpd"));
+}
+
+struct Case {
+  const char* statement;
+  const char* bytes;
+  int error;
+};
+
+TEST(Encoder, Demo8Statements) {
+  const Case cases[] = {
+      {"LD A,5", "3E05", 0},    {"LD A , 5", "3E05", 0}, {"LD B,5", "", 41},  {"LD A", "3E", 42},
+      {"LD A,300", "3E2C", 21}, {"ld a,5", "3E05", 0},   {"LDX A,5", "", 43}, {"XY A,5", "", 44},
+  };
+  for (const Case& c : cases) {
+    EncoderHarness h(Demo8());
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+    EXPECT_EQ(o.fatal, 0) << c.statement;
+  }
+}
+
+TEST(Encoder, HeldBackErrorIsShownAtItsOperand) {
+  EncoderHarness h(Demo8());
+  Outcome o = h.Run("LD A,300");
+  EXPECT_EQ(o.column, 6);  // the "3" of 300
+}
+
+// A table exercising name ranges, register sets, the value and accumulator
+// stores, nested calls and the padding rules.
+const char kActions[] = R"(
+processor "ACTIONS"
+byte-order lsb-first
+action-bytes 8
+groups 1 5 9 13 17 21 25 29
+
+variants
+  default 0
+end
+wxyz:
+names
+  W 0
+  X 1
+  Y 2
+  Z 3
+end
+regs:
+names
+  R[0-7] 10
+  SP 99
+end
+
+mnemonics
+  REG $00 reg
+  SET $00 set
+  VALLSB $00 vallsb
+  VALMSB $00 valmsb
+  STORE1 $00 store1
+  STORE2 $00 store2
+  THREE $00 three
+  DEEP $00 deep
+  RETURN $00 return
+  BADKIND $00 badkind
+  LONGNAME1 $00 three
+end
+
+reg:    match regs do count.0 1, match.0 0 else error
+set:    regset wxyz do count.0 2, store.0 3 else error
+vallsb: expr 16 do count.0 2, value.0 $42 else error
+valmsb: expr 16 do count.0 2, value.0 $C2 else error
+store1: always do count.0 2, accset $34, store.0 1
+store2: always do count.0 2, accset $34, store.0 2
+three:  always do count.0 3, byte.0 $11, addnext.0 $22, count.1 0
+deep:   call deep
+return: always ok return
+badkind:
+        test 25 0
+)";
+
+TEST(Encoder, NameListsRegisterSetsAndStores) {
+  const Case cases[] = {
+      {"REG R5", "0F", 0},     {"REG R5,", "0F", 0},         {"REG R5X", "", 41},
+      {"REG SP", "63", 0},     {"REG R8", "", 41},           {"SET W|Y|Z", "0D00", 0},
+      {"SET W..Z", "0F00", 0}, {"SET Z..W", "", 47},         {"SET W|W", "0100", 47},
+      {"SET W|", "0100", 47},  {"VALLSB H'1234", "3412", 0}, {"VALMSB H'1234", "1234", 0},
+      {"STORE1", "3400", 0},   {"STORE2", "0034", 0},
+  };
+  for (const Case& c : cases) {
+    EncoderHarness h(Compile(kActions));
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
+TEST(Encoder, LongMnemonicsCountOnTheirFirstEightCharacters) {
+  // The table's longest mnemonic has 9 characters, so all of them count.
+  EncoderHarness h(Compile(kActions));
+  EXPECT_EQ(h.Run("LONGNAME1").bytes, "112200");
+  EXPECT_EQ(h.Run("LONGNAME2").error, 44);
+}
+
+TEST(Encoder, FatalErrorsOfTheTable) {
+  const Case cases[] = {{"DEEP", "", 111}, {"RETURN", "", 111}, {"BADKIND", "", 101}};
+  for (const Case& c : cases) {
+    EncoderHarness h(Compile(kActions));
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.fatal, c.error) << c.statement;
+    EXPECT_EQ(o.bytes, "") << c.statement;
+  }
+}
+
+TEST(Encoder, AddressUnitPaddingAndWordAlignment) {
+  std::string wide = kActions;
+  wide.replace(wide.find("groups"), 0, "bits-per-unit 16\n");
+  EncoderHarness h(Compile(wide));
+  EXPECT_EQ(h.Run("THREE").bytes, "11220000");  // 3 bytes and one byte 0
+  EXPECT_EQ(LocationCounter(h.as), 2u);
+
+  std::string aligned = kActions;
+  aligned.replace(aligned.find("groups"), 0, "word-align yes\n");
+  EncoderHarness a(Compile(aligned));
+  SetLocationCounter(a.as, 5);
+  EXPECT_EQ(a.Run("THREE").bytes, "00112200");
+}
+
+// Steps, offsets and counts that point outside the table or the code buffer
+// are faulty tables: fatal error 101, never a read or write outside.
+TEST(Encoder, FaultyTablesAreFatal101) {
+  std::vector<uint8_t> t = Demo8();
+  // The LD program starts at 78: its first flow word is at 84.
+  struct Patch {
+    size_t at;
+    std::vector<uint8_t> bytes;
+  } patches[] = {
+      {84, {0x2F, 0xFF}},  // jump far beyond the end of the table
+      {78, {0x7F, 0xF0}},  // name list far outside
+      {80, {0x0F, 0x30}},  // group 0 count 48: beyond the code buffer
+      {86, {0xFF, 0x00}},  // unknown test kind 63
+      {8, {0x22}},         // group 0 at offset 34: its byte would be B[35]
+  };
+  for (const Patch& p : patches) {
+    std::vector<uint8_t> bad = t;
+    std::copy(p.bytes.begin(), p.bytes.end(), bad.begin() + static_cast<long>(p.at));
+    if (CheckProcessorTable(bad) != 0) continue;  // refused when loaded: fine too
+    EncoderHarness h(bad);
+    Outcome o = h.Run("LD A,5");
+    EXPECT_EQ(o.fatal, 101) << "patch at " << p.at;
+  }
+}
+
+// Random damage to a real table: whatever the bytes, the encoder ends (with
+// or without an error) and stays inside the table and the buffer.
+TEST(Encoder, DamagedTablesNeverRunAway) {
+  const std::vector<uint8_t> z80 = ShippedTable("Z80.PRO");
+  const char* statements[] = {"LD A,(IX+5)", "LD (1234),HL", "BIT 3,(IY-2)", "JR NZ,0",
+                              "EX AF,AF'",   "ADD IX,SP",    "OUT (C),A",    "RST 56"};
+  std::mt19937 random(12345);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<uint8_t> t = z80;
+    for (int k = 0; k < 4; ++k) {
+      size_t at = kHdrIndex + random() % (t.size() - kHdrIndex);
+      t[at] = static_cast<uint8_t>(random());
+    }
+    if (CheckProcessorTable(t) != 0) continue;
+    for (const char* s : statements) {
+      EncoderHarness h(t);
+      Outcome o = h.Run(s);
+      // 110: the damaged program evaluated a name this pass-2-only run never
+      // entered; a complaint of the evaluator, not a runaway.
+      EXPECT_TRUE(o.fatal == 0 || o.fatal == 101 || o.fatal == 110 || o.fatal == 111) << o.fatal;
+    }
+  }
+}
+
+TEST(Encoder, ShippedTablesAgreeWithTheirDescriptions) {
+  for (const char* name : {"6502", "z80", "demo8"}) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(ShippedTable(upper + ".PRO"),
+              Compile(ReadFile(std::string(TARN_SOURCE_DIR) + "/processors/" + name + ".tpd")))
+        << name;
+  }
+}
+
+}  // namespace
