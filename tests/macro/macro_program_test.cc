@@ -43,15 +43,21 @@ std::vector<std::pair<std::string, int>> ErrorsOf(const std::string& errorFile) 
 
 TEST(MacroProgram, ExamplesAssembleAndListTheirExpansions) {
   ScratchDir dir;
-  for (const char* name : {"macros_lib.asm", "macros_6502.asm", "macros_data.asm"}) {
+  for (const char* name : {"macros_lib.asm", "macros_6502.asm", "macros_data.asm",
+                           "macros_libz80.asm", "macros_z80.asm"}) {
     std::ofstream(dir.path() / name, std::ios::binary)
         << ReadSourceFile(std::string(TARN_SOURCE_DIR) + "/examples/" + name);
   }
   std::ofstream(dir.path() / "6502.PRO", std::ios::binary)
       << ReadSourceFile(std::string(TARN_DATA_DIR) + "/6502.PRO");
+  std::ofstream(dir.path() / "Z80.PRO", std::ios::binary)
+      << ReadSourceFile(std::string(TARN_DATA_DIR) + "/Z80.PRO");
   ProgramRun run = dir.Run("MACROS_6502/L/R");
   EXPECT_EQ(run.code, 0) << run.console;
   ExpectGolden(dir.Read("macros_6502.lst"), "macros_6502.lst");
+  run = dir.Run("MACROS_Z80/L/R");
+  EXPECT_EQ(run.code, 0) << run.console;
+  ExpectGolden(dir.Read("macros_z80.lst"), "macros_z80.lst");
   run = dir.Run("MACROS_DATA/L/R/S");
   EXPECT_EQ(run.code, 0) << run.console;
   ExpectGolden(dir.Read("macros_data.lst"), "macros_data.lst");
