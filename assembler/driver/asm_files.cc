@@ -21,7 +21,7 @@ void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
 
 bool ReadInputLine(Assembler& as, InputFile& in, std::string& line) {
   (void)as;
-  return ReadTextLine(in, line, kLineMax);
+  return ReadTextLine(in, line, std::string::npos);
 }
 
 void FailIo(Assembler& as, const std::string& what, const std::string& error) {

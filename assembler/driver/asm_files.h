@@ -23,7 +23,7 @@ struct AsmFiles {
 // happens when the output is not open. A failed write ends the run with the
 // host's error text.
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text);
-// Reads the next line of an input, cut to 127 characters; false at its end.
+// Reads the next whole line of an input (callers cut it); false at its end.
 bool ReadInputLine(Assembler& as, InputFile& in, std::string& line);
 // Ends the run after a failed file operation the messages do not name.
 [[noreturn]] void FailIo(Assembler& as, const std::string& what, const std::string& error);

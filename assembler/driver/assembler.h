@@ -63,6 +63,9 @@ struct Assembler {
   unsigned char CurrentChar = 0;
   int DigitValue = 0;
   int CommentPos = 0;
+  // The line as it stands in its file, not cut to the buffer: the annotated
+  // copies keep it whole, so a long line survives the replacement.
+  std::string FileLine;
 
   // --- command line and files ---
   AsmOptions opt;

@@ -33,11 +33,11 @@ std::string LineWithEnd(const Assembler& as) {
 
 namespace {
 
-// A source line is kept to 125 characters before its CR LF.
+// A source line is kept to 125 characters before its CR LF for assembly;
+// the whole line is kept for the annotated copy.
 void ReadFileLine(Assembler& as, InputFile& in) {
-  std::string line;
-  if (!ReadInputLine(as, in, line)) line.clear();
-  SetLine(as, line);
+  if (!ReadInputLine(as, in, as.FileLine)) as.FileLine.clear();
+  SetLine(as, as.FileLine);
 }
 
 }  // namespace
