@@ -37,12 +37,13 @@ std::string FreeMemoryText() {
   return "      " + std::to_string(FreeMemoryBytes(uint64_t{1} << 40) / 1024) + " kb free";
 }
 
-// Copies the current line to the annotated copy it belongs to (pass 2).
+// Copies the current line, as it stands in its file, to the annotated copy
+// it belongs to (pass 2).
 void CopyToAnnotated(Assembler& as) {
   if (as.InsertActive) {
-    if (as.InsertAnnotated) WriteOutput(as, as.files.insertAnnotated, LineWithEnd(as));
+    if (as.InsertAnnotated) WriteOutput(as, as.files.insertAnnotated, as.FileLine + "\r\n");
   } else if (as.opt.AnnotateSource) {
-    WriteOutput(as, as.files.annotated, LineWithEnd(as));
+    WriteOutput(as, as.files.annotated, as.FileLine + "\r\n");
   }
 }
 
@@ -322,6 +323,9 @@ void RunPasses(Assembler& as) {
     ConsoleLineEnd(as);
     if (as.SecondPass) break;
     if (as.opt.XrefOn && as.opt.ListingOn && as.ListThisLine) {
+      // The table follows the last line: its entry carries the next number.
+      // LineNumber starts again at 0 in pass 2.
+      ++as.LineNumber;
       TocEntry(as, " ");
       WriteListing(as, "Cross reference table");
       FinishTocEntry(as);
