@@ -188,7 +188,10 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
 
   as.ScanPos = 1;
   ReadSourceName(as);
-  if (as.CurrentFileName == ".ASM") ReportError(as, 109);  // only blanks were given
+  if (as.CurrentFileName == ".ASM") {  // only blanks (or only options) were given
+    as.CurrentFileName.clear();
+    ReportError(as, 109);
+  }
   if (!OpenInputFile(as.files.source, as.CurrentFileName)) ReportError(as, 104);
   as.SourceName = as.CurrentFileName;
   const bool lfOnly = as.files.source.lineEnd == "\n";
