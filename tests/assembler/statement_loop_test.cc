@@ -1,0 +1,121 @@
+// The statement loop: labels, assignments, directives, the errors of the
+// loop itself, old error lines, lines after .END, statistics and exit codes.
+#include "tests/assembler/asm_fixture.h"
+
+namespace {
+
+struct StatementCase {
+  std::vector<std::string> lines;
+  const char* bytes;        // load data of the object module (only without errors)
+  std::vector<int> errors;  // errors shown, in order
+};
+
+void PrintTo(const StatementCase& c, std::ostream* os) {
+  *os << Joined(c.lines);
+}
+
+class StatementTest : public AsmTest, public ::testing::WithParamInterface<StatementCase> {};
+
+TEST_P(StatementTest, AssemblesOrReports) {
+  CheckCode(GetParam().lines, GetParam().bytes, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatementTest,
+    ::testing::Values(
+        StatementCase{{"A: B: .8 A,B"}, "0000", {}},
+        StatementCase{{".8 1", "HERE: .8 HERE"}, "0101", {}},
+        // Every definition of a multiply defined symbol is marked.
+        StatementCase{{"X = 5", "X == 6"}, "", {30, 30}},
+        StatementCase{{"Y == 1", "Y == Y+1", ".8 Y"}, "02", {}},
+        StatementCase{{"LOOP$: .8 LOOP$", "X$ = 3", ".8 X$"}, "0003", {}},
+        StatementCase{{"X$ 3"}, "", {12}}, StatementCase{{"3"}, "", {10}},
+        StatementCase{{"  ,"}, "", {10}}, StatementCase{{".8 1 2"}, "", {46}},
+        StatementCase{
+            {".8 1 ; comment", "  ; only a comment", "", ".8 2 \\ 3 4 not assembled"}, "0102", {}},
+        StatementCase{{".NOSUCH"}, "", {13}}, StatementCase{{". 8"}, "", {13}},
+        // The first error of a line wins and only it is shown.
+        StatementCase{{".8 NOPE1, NOPE2 junk", ".8 1"}, "", {31}},
+        // Lines after .END are read but not processed.
+        StatementCase{{".8 7", ".END", "!!! not assembled", ".8 8"}, "07", {}},
+        // A name is significant to 32 characters.
+        StatementCase{
+            {"ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789 = 4", ".8 ABCDEFGHIJKLMNOPQRSTUVWXYZ123456"},
+            "04",
+            {}},
+        // Code-page-437 letters fold to plain capitals in names.
+        StatementCase{{"\x82MISSION = 9", ".8 EMISSION"}, "09", {}},
+        // An .IF left open is reported at the end of the source.
+        StatementCase{{".IF 1", ".8 1"}, "", {14}}));
+
+TEST_F(AsmTest, InstructionBeforeProcIsFatalInPass1AndLeavesTheSource) {
+  const std::string source = Lines({".8 1", "NAME : NOP", ".8 UNDEFINED"});
+  Put("t.asm", source);
+  AsmRun run = Run("T/V");
+  EXPECT_EQ(run.code, 4);
+  EXPECT_NE(run.console.find("\nNAME : NOP\nFatal: machine instruction before .PROC, "
+                             "last filename: T.AST\n"),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(run.console.find("2nd pass"), std::string::npos);
+  EXPECT_EQ(Get("t.asm"), source);
+  EXPECT_EQ(Files(), std::vector<std::string>{"t.asm"});
+}
+
+TEST_F(AsmTest, OldErrorLinesAreDroppedAndNotCounted) {
+  Put("t.asm", Lines({".8 1", "   ^ 31 an old message", "^", ".8 2"}));
+  AsmRun run = Run("T/L");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(Get("t.asm"), Lines({".8 1", ".8 2"}));
+  EXPECT_NE(run.console.find("Lines/Symbols/Errors:   2/"), std::string::npos) << run.console;
+  EXPECT_EQ(Get("t.lst").find('^'), std::string::npos);
+  EXPECT_FALSE(Exists("t.ast"));
+}
+
+TEST_F(AsmTest, StatisticsShowOnlyLinesWithANumber) {
+  AsmRun run = Assemble({".IF 1", ".ELSE", ".ENDIF", ".8 1,2,3", ".8 NOPE"});
+  EXPECT_EQ(run.code, 1);
+  // The bell ends the passes, the statistics follow.
+  EXPECT_NE(run.console.find("\n\a.IF/.ELSE/.ENDIF:       1/1/1\n"), std::string::npos);
+  EXPECT_EQ(run.console.find("Macro def./calls/level:"), std::string::npos);
+  // The binary size comes from the header written at the start of pass 2.
+  EXPECT_NE(run.console.find("\n.INS/.REF/Binary size:  0/0/4\n"), std::string::npos);
+  EXPECT_NE(run.console.find("\nLines/Symbols/Errors:   5/"), std::string::npos);
+  EXPECT_NE(run.console.find("/1\n"), std::string::npos);
+  EXPECT_NE(run.console.find(" lines/min\n"), std::string::npos);
+  EXPECT_NE(run.console.find("\n1st pass      "), std::string::npos);
+  EXPECT_NE(run.console.find(" kb free\n"), std::string::npos);
+}
+
+// Every run starts from a fresh state: an assembly gives the same output
+// whatever ran before it in the same process.
+TEST_F(AsmTest, RunsInOneProcessDoNotShareState) {
+  const std::vector<std::string> first = {".TITLE One", "X = 1", ".LAYOUT LENGTH 0", ".8 X",
+                                          ".LOC 100",   ".16 X", ".START 100"};
+  const std::vector<std::string> second = {".LAYOUT LSBFIRST", ".16 H'1234", ".8 Y"};
+  AsmRun a1 = Assemble(first, "/R/L");
+  const std::string lst1 = Get("t.lst"), muf1 = Get("t.muf");
+  AsmRun b = Assemble(second, "/R/L/DY=3");
+  EXPECT_EQ(b.code, 0);
+  std::string problem;
+  EXPECT_EQ(ImageBytes(LoadImage(Get("t.muf"), &problem)), "341203");
+  AsmRun a2 = Assemble(first, "/R/L");
+  EXPECT_EQ(a1.code, 0);
+  EXPECT_EQ(a2.code, 0);
+  EXPECT_EQ(Get("t.lst"), lst1);
+  EXPECT_EQ(Get("t.muf"), muf1);
+}
+
+}  // namespace
+
+namespace {
+
+// The date and time come from SOURCE_DATE_EPOCH: 2001-03-05 09:07:03.
+TEST_F(AsmTest, PredefinedSymbolsHoldTheirValues) {
+  setenv("SOURCE_DATE_EPOCH", "983783223", 1);
+  CheckCode({".32 SYSDATE,SYSTIME", ".8 TRUE,FALSE", ".16 APC"}, "2001030500090703FF00000A", {});
+  setenv("SOURCE_DATE_EPOCH", kFixedEpoch, 1);
+  CheckCode({"TRUE = -1", "FALSE = 1"}, "", {30});
+}
+
+}  // namespace
