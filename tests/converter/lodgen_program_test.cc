@@ -210,6 +210,54 @@ TEST_F(RoundTrip, ModuleFillingMostOfTheBuffer) {
   Check(muf::Module(0x0100, bytes));
 }
 
+// A section larger than the image buffer: streamed to raw binary and hex
+// text, and cut into unsorted S records that read back to the same bytes.
+TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
+  const std::string srecCat = Tool(SREC_CAT_PATH, "srecord");
+  if (srecCat.empty()) return;
+  const uint32_t low = 0x10000, size = 300000;
+  std::string expected(size, '\0');
+  std::string module = muf::Header(low, size);
+  for (uint32_t from : {0u, 250000u}) {
+    std::vector<uint8_t> bytes(from == 0 ? 200000 : 50000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = static_cast<uint8_t>((from + i) * 11 + (from + i) / 4099);
+      expected[from + i] = static_cast<char>(bytes[i]);
+    }
+    for (std::size_t i = 0; i < bytes.size(); i += 32) {
+      std::vector<uint8_t> piece(
+          bytes.begin() + static_cast<std::ptrdiff_t>(i),
+          bytes.begin() + static_cast<std::ptrdiff_t>(std::min(i + 32, bytes.size())));
+      module += i == 0 ? muf::At(low + from, piece) : muf::Continue(piece);
+    }
+  }
+  Put("BIG.MUF", module + muf::End());
+
+  Result raw = Lodgen({"big", "/b", "/n"});
+  ASSERT_EQ(raw.exitCode, 0) << raw.console;
+  EXPECT_NE(raw.console.find("Binary must be contiguous, because binary is longer than internal "
+                             "buffer."),
+            std::string::npos);
+  ExpectSameBytes(Get("big.bin"), expected, "raw binary");
+
+  Result hex = Lodgen({"big", "/h", "/n", "0/l"});
+  ASSERT_EQ(hex.exitCode, 0) << hex.console;
+  std::string text = Get("big.bin");
+  ASSERT_EQ(text.size(), 2u * size);
+  EXPECT_EQ(text.substr(2 * 250000, 4), muf::Hex(static_cast<uint8_t>(expected[250000]), 2) +
+                                            muf::Hex(static_cast<uint8_t>(expected[250001]), 2));
+
+  for (const char* type : {"2/m", "3/m"}) {
+    Result s = Lodgen({"big", type, "/u"});
+    ASSERT_EQ(s.exitCode, 0) << s.console;
+    Result back = Shell(srecCat +
+                        " big.frs -motorola -offset - -minimum-address big.frs -motorola "
+                        "-o back.bin -binary");
+    ASSERT_EQ(back.exitCode, 0) << back.console;
+    ExpectSameBytes(Get("back.bin"), expected, type);
+  }
+}
+
 TEST_F(LodgenTest, DamagedModuleEndsWithTheNumberedMessageAndExitCodeZero) {
   std::string module = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
   module.replace(module.find("CS73"), 4, "CS70");
