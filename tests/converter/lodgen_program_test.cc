@@ -258,6 +258,66 @@ TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
   }
 }
 
+#ifdef ASTARN_PATH
+// Programs assembled by the real assembler go the same way.
+class AssembledPrograms : public RoundTrip {
+ protected:
+  // Assembles a source of tests/converter/programs or examples; answers the module.
+  std::string Assemble(const fs::path& source) {
+    for (const fs::path& dir : {fs::path(PROGRAM_DIR), fs::path(EXAMPLES_DIR)}) {
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".asm")
+          Put(entry.path().filename(), ReadFile(entry.path()));
+      }
+    }
+    const std::string name = source.stem().string();
+    Result r = Shell(Quote(ASTARN_PATH) + " " + Quote(name + "/R") + " < /dev/null");
+    EXPECT_EQ(r.exitCode, 0) << r.console;
+    return Get(name + ".muf");
+  }
+};
+
+TEST_F(AssembledPrograms, RoundTripThroughIndependentTools) {
+  for (const fs::path& source :
+       {fs::path(PROGRAM_DIR) / "gaps6502.asm", fs::path(PROGRAM_DIR) / "blocks_z80.asm",
+        fs::path(EXAMPLES_DIR) / "hello6502.asm", fs::path(EXAMPLES_DIR) / "hello_z80.asm"}) {
+    SCOPED_TRACE(source.filename().string());
+    std::string module = Assemble(source);
+    ASSERT_FALSE(module.empty());
+    Check(module);
+  }
+}
+
+TEST_F(AssembledPrograms, TosAndDosFilesWrapTheRawImage) {
+  std::string module = Assemble(fs::path(PROGRAM_DIR) / "blocks_z80.asm");
+  ASSERT_FALSE(module.empty());
+  Put("Z.MUF", module);
+  ASSERT_EQ(Lodgen({"z", "/b", "/n"}).exitCode, 0);
+  const std::string image = Get("z.bin");
+  ASSERT_EQ(image.size(), 0x9Cu);
+
+  Result tos = Lodgen({"z", "/t"});
+  ASSERT_EQ(tos.exitCode, 0) << tos.console;
+  const std::string program = Get("z.tos");
+  ASSERT_EQ(program.size(), 28 + image.size() + 6);
+  EXPECT_EQ(program.substr(0, 6), std::string("\x60\x1A\0\0\0\x9C", 6));
+  EXPECT_EQ(program.substr(28, image.size()), image);
+  EXPECT_EQ(program.substr(28 + image.size()), std::string(6, '\0'));
+
+  Result exe = Lodgen({"z", "3/e", "80/s"});
+  ASSERT_EQ(exe.exitCode, 0) << exe.console;
+  const std::string dos = Get("z.exe");
+  // 0x9C bytes are 10 paragraphs: 512 + 160 bytes, 42 paragraphs in all.
+  ASSERT_EQ(dos.size(), 512u + 160);
+  EXPECT_EQ(dos.substr(0, 2), "MZ");
+  EXPECT_EQ(dos.substr(2, 4), std::string("\xA0\0\x02\0", 4));
+  EXPECT_EQ(dos.substr(512, image.size()), image);
+  EXPECT_EQ(dos.substr(512 + image.size()), std::string(160 - image.size(), '\0'));
+  EXPECT_NE(exe.console.find("SS:SP: 16'000A:0080\nCS:IP: 16'0000:0000\n"), std::string::npos)
+      << exe.console;
+}
+#endif
+
 TEST_F(LodgenTest, DamagedModuleEndsWithTheNumberedMessageAndExitCodeZero) {
   std::string module = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
   module.replace(module.find("CS73"), 4, "CS70");
