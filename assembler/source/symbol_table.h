@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +40,12 @@ struct SymbolBucket {
   Symbol* middle = nullptr;
   uint16_t middlePos = 0;
   uint16_t count = 0;
+  // The same names in order, to find an insertion point or the element in
+  // front of `middle` without walking the list.
+  std::map<std::string, Symbol*> sorted;
+  // Set when a symbol was unlinked: count and middlePos no longer give
+  // positions in the list, so the middle is found by walking.
+  bool unlinked = false;
 };
 
 constexpr int kBucketCount = 48;  // first characters "0" (0x30) to "_" (0x5F)
@@ -50,6 +58,7 @@ struct SymbolTable {
   bool SymbolMissing = false;
   uint16_t SymbolCount = 0;
   bool LoadingRefFile = false;
+  std::shared_ptr<MacroDescriptor> markerRecord;  // owns the record PredefinedMarker points to
 };
 
 inline uint8_t KindOf(const Symbol& s) { return s.flags & SYM_KIND_MASK; }
@@ -66,6 +75,8 @@ void EnterSymbol(Assembler& as);
 void DefineSymbol(Assembler& as, int kind);
 void MakeLocalName(Assembler& as);
 void RemoveUnusedRefSymbols(Assembler& as);
+// Pass 2 with /X: one cross-reference record for NameBuffer on this line.
+void WriteXrefRecord(Assembler& as);
 void MarkMacrosUndefined(Assembler& as);
 // Visits "?", "A".."Z", "_" buckets in order; local labels are never visited.
 template <typename Visit>

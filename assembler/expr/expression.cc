@@ -1,0 +1,249 @@
+// The evaluator entry, operands and numbers.
+//
+// An expression is computed on a stack of 16 slots: every operand pushes
+// one, every binary operator combines the top two. Alongside the value the
+// evaluation collects ExprAttributes about the symbols that took part:
+//
+//   0x80  an address (label) or system-call symbol took part
+//   0x10  a symbol used is marked SYM_FORWARD
+//   0x08  a symbol used is multiply defined
+//   0x04  every symbol was defined          (set at the start)
+//   0x01  no plain value symbol took part   (set at the start)
+#include "assembler/expr/expression.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "assembler/expr/expr_internal.h"
+#include "assembler/source/scanner.h"
+#include "common/text.h"
+
+namespace {
+
+constexpr int kStackSlots = 16;
+
+unsigned char FoldedAt(const Assembler& as, int pos) {
+  return UpcaseTable[CharAt(as, pos)];
+}
+
+// 0..15 for "0".."9", "A".."F"; -1 for anything else.
+int HexDigit(unsigned char folded) {
+  if (folded >= '0' && folded <= '9') return folded - '0';
+  if (folded >= 'A' && folded <= 'F') return folded - 'A' + 10;
+  return -1;
+}
+
+// The digits of a number in `base`, as an unsigned 32-bit value.
+void ParseDigits(Assembler& as, int base) {
+  if (!PushSlot(as)) return;
+  int digit = HexDigit(FoldedAt(as, as.ScanPos));
+  if (digit < 0 || digit >= base) {
+    SetExprError(as, 6);
+    return;
+  }
+  uint32_t value = 0;
+  bool overflow = false;
+  for (; (digit = HexDigit(FoldedAt(as, as.ScanPos))) >= 0; ++as.ScanPos) {
+    if (digit >= base) {  // a hex digit the base does not have: 12AB in decimal
+      SetExprError(as, 4);
+      break;
+    }
+    if (overflow) continue;  // the remaining digits are still consumed
+    // For a power-of-two base this is the test that no set bit leaves bit 31.
+    const uint64_t next =
+        uint64_t{value} * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+    if (next > UINT32_MAX) {
+      overflow = true;
+      SetExprError(as, 5);
+    } else {
+      value = static_cast<uint32_t>(next);
+    }
+  }
+  TopSlot(as) = static_cast<Value>(value);
+}
+
+int BaseOfLetter(char letter) {
+  switch (letter) {
+    case 'B':
+      return 2;
+    case 'O':
+    case 'Q':
+      return 8;
+    case 'D':
+      return 10;
+    case 'H':
+    case 'X':
+      return 16;
+    default:
+      return 0;
+  }
+}
+
+// "16'", "10'", "8'" and "2'" in front of a number choose its base.
+int NumberPrefix(Assembler& as) {
+  auto at = [&](int offset) { return CharAt(as, as.ScanPos + offset); };
+  if (at(0) == '1' && (at(1) == '6' || at(1) == '0') && at(2) == '\'') {
+    const int base = at(1) == '6' ? 16 : 10;
+    as.ScanPos += 3;
+    return base;
+  }
+  if ((at(0) == '8' || at(0) == '2') && at(1) == '\'') {
+    const int base = at(0) - '0';
+    as.ScanPos += 2;
+    return base;
+  }
+  return as.Radix;
+}
+
+void SymbolOperand(Assembler& as) {
+  if (MatchChar(as, '$')) MakeLocalName(as);
+  EnterSymbol(as);
+  Symbol* s = as.symbols.CurrentSymbol;
+  if (!PushSlot(as) || !s) return;
+  s->flags |= SYM_USED;
+  const uint8_t kind = KindOf(*s);
+  if (kind == KindMacro || kind == KindSyscall) ReportError(as, 6);  // the evaluation goes on
+  if (s->flags & SYM_DEFINED) {
+    as.ExprAttributes |= s->flags & (SYM_MULTIPLE | SYM_FORWARD);
+    TopSlot(as) = s->value;
+    if (kind == KindAddress || kind == KindSyscall) as.ExprAttributes |= ATTR_ADDRESS;
+    if (kind == KindValue) as.ExprAttributes &= static_cast<uint8_t>(~ATTR_NO_VALUE_SYMBOL);
+  } else {
+    as.ExprAttributes &= static_cast<uint8_t>(~ATTR_ALL_DEFINED);
+    if (!as.SecondPass) s->flags |= SYM_FORWARD;
+  }
+}
+
+// A quoted character: "A" is 65, """" is 34.
+void CharacterOperand(Assembler& as) {
+  ++as.ScanPos;
+  if (!PushSlot(as)) return;
+  unsigned char c = CurrentCharAt(as);
+  ++as.ScanPos;
+  if (c == '"' && !MatchChar(as, '"')) {
+    SetExprError(as, 2);
+    return;
+  }
+  TopSlot(as) = c;
+  if (!MatchChar(as, '"')) SetExprError(as, 2);
+}
+
+// Skips the rest of an operand whose evaluation pass 1 gave up: up to the
+// next "," or statement end, with "" and "c" taken as units.
+void SkipRestOfOperand(Assembler& as) {
+  for (;;) {
+    const unsigned char c = CurrentCharAt(as);
+    if (c == ',' || IsStatementEndChar(c)) return;
+    if (c == '"' && CharAt(as, as.ScanPos + 1) == '"') {
+      as.ScanPos += 2;
+    } else if (c == '"' && CharAt(as, as.ScanPos + 2) == '"') {
+      as.ScanPos += 3;
+    } else {
+      ++as.ScanPos;
+    }
+  }
+}
+
+Value RelativeBaseOffset(const Assembler& as) {
+  const auto& table = as.proc.ProcessorTable;
+  return as.proc.ProcessorLoaded && table.size() > 3 ? table[3] : 0;
+}
+
+}  // namespace
+
+bool PushSlot(Assembler& as) {
+  if (as.ExprDepth >= kStackSlots) {
+    SetExprError(as, 7);
+    return false;
+  }
+  as.ExprStack[as.ExprDepth++] = 0;
+  return true;
+}
+
+void ParseOperand(Assembler& as) {
+  SkipBlanks(as);
+  if (!Valid(as)) return;
+  const unsigned char c = CurrentCharAt(as);
+  if (ScanName(as) > 0) {
+    const int base = as.NameBuffer.size() == 1 ? BaseOfLetter(as.NameBuffer[0]) : 0;
+    if (base != 0 && MatchChar(as, '\'')) {
+      ParseDigits(as, base);
+    } else {
+      SymbolOperand(as);
+    }
+  } else if (c == '(') {
+    ++as.ScanPos;
+    ParseSum(as);
+    if (!MatchChar(as, ')')) SetExprError(as, 1);
+  } else if (c == '"') {
+    CharacterOperand(as);
+  } else if (c >= '0' && c <= '9') {
+    ParseDigits(as, NumberPrefix(as));
+  } else if (c == '.') {
+    ParseFunction(as);
+  } else {
+    SetExprError(as, 6);
+  }
+  SkipBlanks(as);
+}
+
+bool ExprValid(const Assembler& as) {
+  return as.ExprError == 0;
+}
+
+bool EvaluateExpression(Assembler& as, int width, int options) {
+  as.ExprError = 0;
+  as.ExprDepth = 0;
+  as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
+  ParseSum(as);
+  if (Valid(as) && !(options & EXPR_NO_RELATION)) ParseRelation(as);
+  as.ExprValue = as.ExprDepth > 0 ? as.ExprStack[0] : 0;
+
+  const uint8_t attributes = as.ExprAttributes;
+  const bool allDefined = attributes & ATTR_ALL_DEFINED;
+  const bool addressOnly =
+      (attributes & (ATTR_ADDRESS | ATTR_NO_VALUE_SYMBOL)) == (ATTR_ADDRESS | ATTR_NO_VALUE_SYMBOL);
+  if ((options & EXPR_PC_RELATIVE) && Valid(as)) {
+    if (!addressOnly && allDefined) {
+      SetExprError(as, 32);  // not an address
+    } else if (!as.SecondPass || addressOnly) {
+      as.RelativeBase = (as.ApcSymbol ? as.ApcSymbol->value : 0) + RelativeBaseOffset(as);
+      as.ExprValue = static_cast<Value>(static_cast<uint32_t>(as.ExprValue) -
+                                        static_cast<uint32_t>(as.RelativeBase));
+    } else {
+      SetExprError(as, 31);
+    }
+  }
+  if (allDefined && Valid(as)) {
+    // A symbol still marked forward in pass 2 is defined only further on.
+    if ((attributes & ATTR_FORWARD) && as.SecondPass && (options & EXPR_KNOWN_PASS1)) {
+      SetExprError(as, 31);
+    }
+    if (attributes & ATTR_MULTIPLE) SetExprError(as, 30);
+  }
+  if (!allDefined) {
+    if (!as.SecondPass) {
+      as.ExprValue = 0;
+      if (as.ExprError == 5) {  // an overflow caused by the unknown values
+        as.ExprError = 0;
+        SkipRestOfOperand(as);
+      }
+    }
+    SetExprError(as, 31);
+  }
+  as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
+
+  if (Valid(as) || (as.ExprError == 31 && !as.SecondPass && !(options & EXPR_KNOWN_PASS1))) {
+    uint32_t measured = static_cast<uint32_t>(as.ExprValue);
+    if (as.ExprValue < 0 && (options & EXPR_ONES_COMPLEMENT)) measured = ~measured;
+    if (static_cast<int>(std::bit_width(measured)) <= width) {
+      as.ExprError = 0;
+      return true;
+    }
+    SetExprError(as, 21);
+    if (options & EXPR_REPORT) ReportError(as, 21);
+    return false;
+  }
+  if (options & EXPR_REPORT) ReportError(as, as.ExprError);
+  return false;
+}

@@ -1,0 +1,234 @@
+// The symbol table: one sorted singly linked list per first character of a
+// name, each with a pointer to its middle element.
+//
+// The lists, their order and the middle pointers are what the cross
+// reference, the symbol file and the housekeeping between the passes walk.
+// Finding a name never walks them: the exact-name index answers lookups, and
+// each bucket's ordered map gives the neighbours of a new name and the
+// element in front of the middle, so that a bucket with tens of thousands of
+// names costs a logarithm per insertion instead of a walk.
+#include "assembler/source/symbol_table.h"
+
+#include <iterator>
+
+#include "assembler/driver/assembler.h"
+#include "common/text.h"
+
+namespace {
+
+constexpr int kLocalBlockModulus = 10000;
+
+SymbolBucket& BucketOf(SymbolTable& table, const std::string& name) {
+  // Names always start with "?", "A".."Z", "_" or (local labels) a digit; a
+  // stray first character from elsewhere is kept in the last bucket rather
+  // than indexing outside the table.
+  unsigned char first = name.empty() ? '_' : static_cast<unsigned char>(name[0]);
+  if (first < 0x30 || first > 0x5F) first = '_';
+  return table.buckets[first - 0x30];
+}
+
+Symbol* NewSymbol(SymbolTable& table, const std::string& name) {
+  Symbol& s = table.records.emplace_back();
+  s.name = name;
+  table.index.emplace(name, &s);
+  ++table.SymbolCount;
+  return &s;
+}
+
+// The symbol at a 1-based position, by walking from the head (stops at the
+// last symbol when the list is shorter).
+Symbol* WalkToPosition(const SymbolBucket& bucket, int position) {
+  Symbol* s = bucket.head;
+  for (int i = 1; i < position && s && s->next; ++i) s = s->next;
+  return s;
+}
+
+// Keeps `middle` at position count div 2 + 1 after an insertion.
+// `startedAtMiddle` tells whether the new name lies behind the middle.
+void MoveMiddle(SymbolBucket& b, bool startedAtMiddle) {
+  ++b.count;
+  const int half = b.count / 2 + 1;
+  if (!startedAtMiddle) ++b.middlePos;  // the new symbol lies in front of the middle
+  if (half > b.middlePos) {
+    if (b.middle && b.middle->next) {
+      b.middle = b.middle->next;
+    } else {
+      b.middle = WalkToPosition(b, b.middlePos + 1);
+    }
+    ++b.middlePos;
+  } else if (half < b.middlePos) {
+    // While positions are exact, half is middlePos - 1: the element in front
+    // of the middle, which the ordered map names without a walk.
+    if (!b.unlinked && b.middle && b.middlePos - half == 1) {
+      auto at = b.sorted.find(b.middle->name);
+      b.middle = std::prev(at)->second;
+    } else {
+      b.middle = WalkToPosition(b, half);
+    }
+    b.middlePos = static_cast<uint16_t>(half);
+  }
+  if (!b.middle) b.middle = WalkToPosition(b, b.middlePos);
+}
+
+Symbol* InsertSymbol(SymbolTable& table, const std::string& name) {
+  SymbolBucket& b = BucketOf(table, name);
+  const bool wasEmpty = !b.head;
+  const bool startedAtMiddle = !wasEmpty && b.middle && !(name < b.middle->name);
+  Symbol* s = NewSymbol(table, name);
+  auto at = b.sorted.emplace(name, s).first;
+  if (at == b.sorted.begin()) {
+    s->next = b.head;
+    b.head = s;
+  } else {
+    Symbol* before = std::prev(at)->second;
+    s->next = before->next;
+    before->next = s;
+  }
+  if (wasEmpty) b.middle = s;
+  MoveMiddle(b, startedAtMiddle);
+  return s;
+}
+
+Value ApcValue(const Assembler& as) {
+  return as.ApcSymbol ? as.ApcSymbol->value : 0;
+}
+
+}  // namespace
+
+void ClearSymbolTable(SymbolTable& table) {
+  // Records stay allocated: references to them remain valid for the run.
+  for (SymbolBucket& b : table.buckets) b = SymbolBucket{};
+  table.index.clear();
+  table.CurrentSymbol = nullptr;
+  table.SymbolMissing = false;
+  table.SymbolCount = 0;
+}
+
+void LookupSymbol(Assembler& as) {
+  SymbolTable& t = as.symbols;
+  t.SymbolMissing = true;
+  t.CurrentSymbol = nullptr;
+  auto found = t.index.find(as.NameBuffer);
+  if (found == t.index.end()) return;
+  t.CurrentSymbol = found->second;
+  t.SymbolMissing = false;
+  found->second->flags |= SYM_USED;
+}
+
+void EnterSymbol(Assembler& as) {
+  SymbolTable& t = as.symbols;
+  auto found = t.index.find(as.NameBuffer);
+  if (as.SecondPass) {
+    if (found == t.index.end()) {
+      t.SymbolMissing = true;
+      t.CurrentSymbol = nullptr;
+      ReportError(as, 110);  // pass 1 never met this name
+      return;
+    }
+    t.CurrentSymbol = found->second;
+    t.SymbolMissing = false;
+    found->second->flags |= SYM_USED;
+    if (as.opt.XrefOn) WriteXrefRecord(as);
+    return;
+  }
+  if (found != t.index.end()) {
+    t.CurrentSymbol = found->second;
+    t.SymbolMissing = false;
+    found->second->flags |= SYM_USED;
+  } else {
+    t.CurrentSymbol = InsertSymbol(t, as.NameBuffer);
+    t.SymbolMissing = true;
+  }
+  if (t.LoadingRefFile) t.CurrentSymbol->flags |= SYM_FROM_REF;
+}
+
+void DefineSymbol(Assembler& as, int kind) {
+  SymbolTable& t = as.symbols;
+  Symbol* s = t.CurrentSymbol;
+  if (!s) return;
+  Value value;
+  bool valid;
+  if (kind == KindAddress) {
+    value = ApcValue(as);
+    valid = true;
+    as.LabelOnLine = true;
+  } else {
+    value = as.ExprValue;
+    valid = as.ExprError == 0;
+  }
+  const auto defined = static_cast<uint8_t>(kind + SYM_DEFINED);
+  const bool firstDefinition =
+      t.SymbolMissing ||
+      (!as.SecondPass && (s->flags & (SYM_FORWARD | SYM_DEFINED)) == SYM_FORWARD);
+  if (firstDefinition) {
+    // An expression with symbols not yet known leaves the value 0.
+    if (valid) s->value = value;
+    s->flags |= defined;
+  } else {
+    const bool redefinable = (s->flags & 0x87) == (SYM_SET | SYM_DEFINED);
+    if (kind == SYM_SET && redefinable) s->value = value;
+    if (as.SecondPass) {
+      // Pass 2 only notes that the definition has been passed; a label keeps
+      // its pass-1 value.
+      if (s->flags & SYM_DEFINED) s->flags &= static_cast<uint8_t>(~SYM_FORWARD);
+    } else if (!(s->value == value && (s->flags & 0x87) == defined)) {
+      s->flags |= SYM_MULTIPLE;
+    }
+  }
+  if (s->flags & SYM_MULTIPLE) ReportError(as, 30);
+}
+
+void MakeLocalName(Assembler& as) {
+  std::string name = std::to_string(as.LocalBlock % kLocalBlockModulus) + as.NameBuffer;
+  CutText(name, kNameMax);
+  as.NameBuffer = name;
+}
+
+void RemoveUnusedRefSymbols(Assembler& as) {
+  if (as.RefCount == 0) return;
+  SymbolTable& t = as.symbols;
+  const uint16_t before = t.SymbolCount;
+  static constexpr char kOrder[] = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  for (const char* c = kOrder; *c; ++c) {
+    SymbolBucket& b = t.buckets[*c - 0x30];
+    Symbol* previous = nullptr;
+    for (Symbol* s = b.head; s;) {
+      Symbol* next = s->next;
+      if ((s->flags & (SYM_USED | SYM_FROM_REF)) != SYM_FROM_REF) {
+        previous = s;
+        s = next;
+        continue;
+      }
+      // count and middlePos stay: pass 2 inserts nothing.
+      if (b.middle == s) b.middle = next;
+      if (b.head == s) {
+        b.head = next;
+      } else {
+        previous->next = next;
+      }
+      b.unlinked = true;
+      b.sorted.erase(s->name);
+      t.index.erase(s->name);
+      s->next = nullptr;
+      if (KindOf(*s) == KindSyscall && as.macro.MacroDefinitionCount > 0) {
+        --as.macro.MacroDefinitionCount;
+      }
+      --t.SymbolCount;
+      s = next;
+    }
+  }
+  if (t.SymbolCount != before) {
+    ConsoleLineEnd(as);
+    WriteConsoleText(as, std::to_string(before - t.SymbolCount) + " unused symbols removed\n");
+    as.ConsoleAtLineStart = true;
+  }
+}
+
+void MarkMacrosUndefined(Assembler& as) {
+  ForEachSymbol(as.symbols, [](Symbol& s) {
+    const uint8_t kind = KindOf(s);
+    if ((kind == KindMacro || kind == KindSyscall) && !(s.flags & SYM_FROM_REF)) {
+      s.flags |= SYM_SET;
+    }
+  });
+}

@@ -1,0 +1,12 @@
+// The cross-reference work file: one record per use of a name in pass 2.
+#include "assembler/driver/asm_files.h"
+#include "assembler/driver/assembler.h"
+#include "assembler/source/scanner.h"
+#include "common/text.h"
+
+void WriteXrefRecord(Assembler& as) {
+  // Local labels (names starting with a digit) are not recorded.
+  if (as.NameBuffer.empty() || !IsNameStart(static_cast<unsigned char>(as.NameBuffer[0]))) return;
+  const auto line = static_cast<uint32_t>(as.LineNumber) & 0xFFFF;
+  WriteOutput(as, as.files.xref, HexText(line, 4) + as.NameBuffer + "\r\n");
+}

@@ -1,0 +1,429 @@
+#include "assembler/source/symbol_table.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assembler/driver/assembler.h"
+#include "assembler/expr/expression.h"
+#include "common/console.h"
+
+namespace {
+
+std::string Numbered(char letter, int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%d", letter, number);
+  return text;
+}
+
+class SymbolTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    as.console = &console;
+    EnterPredefinedSymbols(as);
+    as.SecondPass = false;
+  }
+
+  Symbol* Enter(const std::string& name) {
+    as.NameBuffer = name;
+    EnterSymbol(as);
+    return as.symbols.CurrentSymbol;
+  }
+
+  // "NAME: " at the location counter, as the statement loop defines a label.
+  void Label(const std::string& name, Value apc) {
+    as.ApcSymbol->value = apc;
+    as.LineError = 0;
+    Enter(name);
+    DefineSymbol(as, KindAddress);
+  }
+
+  // "NAME = value" or "NAME == value": the value is evaluated first.
+  void Assign(const std::string& name, const std::string& expression, int kind) {
+    as.LineError = 0;
+    SetLine(as, expression);
+    as.ScanPos = 1;
+    EvaluateExpression(as, 32, 0x1C);
+    Enter(name);
+    DefineSymbol(as, kind);
+  }
+
+  const SymbolBucket& Bucket(char first) { return as.symbols.buckets[first - 0x30]; }
+
+  static std::vector<std::string> Names(const SymbolBucket& b) {
+    std::vector<std::string> names;
+    for (Symbol* s = b.head; s; s = s->next) names.push_back(s->name);
+    return names;
+  }
+
+  // The middle must be the symbol at position count div 2 + 1.
+  static void ExpectMiddleInvariant(const SymbolBucket& b) {
+    const int half = b.count / 2 + 1;
+    Symbol* s = b.head;
+    for (int i = 1; i < half && s; ++i) s = s->next;
+    ASSERT_EQ(b.middlePos, half);
+    ASSERT_EQ(b.middle, s) << "middle is " << (b.middle ? b.middle->name : "none");
+  }
+
+  Console console = ScriptedConsole("");
+  Assembler as;
+};
+
+TEST_F(SymbolTableTest, FiveNamesInOrderLeaveTheMiddleAtTheThird) {
+  ClearSymbolTable(as.symbols);  // without APC
+  for (const char* name : {"AA", "AB", "AC", "AD", "AE"}) Enter(name);
+  const SymbolBucket& b = Bucket('A');
+  EXPECT_EQ(Names(b), (std::vector<std::string>{"AA", "AB", "AC", "AD", "AE"}));
+  EXPECT_EQ(b.count, 5);
+  EXPECT_EQ(b.middlePos, 3);
+  ASSERT_NE(b.middle, nullptr);
+  EXPECT_EQ(b.middle->name, "AC");
+}
+
+TEST_F(SymbolTableTest, MiddleFollowsEveryInsertionOrder) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back(Numbered('N', 1000 + i));
+  std::vector<std::vector<std::string>> orders;
+  orders.push_back(names);
+  orders.emplace_back(names.rbegin(), names.rend());
+  std::vector<std::string> shuffled = names;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  orders.push_back(shuffled);
+  // Alternating small and large names moves the middle both ways.
+  std::vector<std::string> zigzag;
+  for (size_t i = 0; i < names.size() / 2; ++i) {
+    zigzag.push_back(names[names.size() / 2 - 1 - i]);
+    zigzag.push_back(names[names.size() / 2 + i]);
+  }
+  orders.push_back(zigzag);
+
+  for (const auto& order : orders) {
+    ClearSymbolTable(as.symbols);
+    for (const std::string& name : order) {
+      Enter(name);
+      ASSERT_TRUE(as.symbols.SymbolMissing);
+      ExpectMiddleInvariant(Bucket('N'));
+    }
+    std::vector<std::string> sorted = names;
+    EXPECT_EQ(Names(Bucket('N')), sorted);
+    EXPECT_EQ(as.symbols.SymbolCount, names.size());
+  }
+}
+
+TEST_F(SymbolTableTest, NamesOrderAsUnsignedBytesWithPrefixesFirst) {
+  ClearSymbolTable(as.symbols);
+  for (const char* name : {"AB", "A", "A_", "A9", "A?", "ABC"}) Enter(name);
+  // "9" is 0x39, "?" 0x3F, "B" 0x42, "_" 0x5F.
+  EXPECT_EQ(Names(Bucket('A')), (std::vector<std::string>{"A", "A9", "A?", "AB", "ABC", "A_"}));
+}
+
+TEST_F(SymbolTableTest, NamesGoToTheBucketOfTheirFirstCharacter) {
+  for (const char* name : {"?X", "_Y", "ZED", "3LOOP"}) Enter(name);
+  EXPECT_EQ(Names(Bucket('?')), std::vector<std::string>{"?X"});
+  EXPECT_EQ(Names(Bucket('_')), std::vector<std::string>{"_Y"});
+  EXPECT_EQ(Names(Bucket('Z')), std::vector<std::string>{"ZED"});
+  EXPECT_EQ(Names(Bucket('3')), std::vector<std::string>{"3LOOP"});
+
+  std::vector<std::string> visited;
+  ForEachSymbol(as.symbols, [&](Symbol& s) { visited.push_back(s.name); });
+  // Local labels are never visited; "?" comes first, "_" last.
+  EXPECT_EQ(visited, (std::vector<std::string>{"?X", "APC", "FALSE", "SYSDATE", "SYSTIME", "TRUE",
+                                               "ZED", "_Y"}));
+}
+
+TEST_F(SymbolTableTest, EnterFindsOrInsertsAndMarksUse) {
+  Symbol* created = Enter("LOOP");
+  EXPECT_TRUE(as.symbols.SymbolMissing);
+  EXPECT_EQ(created->flags, 0);  // a new record is all zero
+  EXPECT_EQ(created->value, 0);
+  const uint16_t count = as.symbols.SymbolCount;
+
+  Symbol* found = Enter("LOOP");
+  EXPECT_EQ(found, created);
+  EXPECT_FALSE(as.symbols.SymbolMissing);
+  EXPECT_EQ(found->flags & SYM_USED, SYM_USED);
+  EXPECT_EQ(as.symbols.SymbolCount, count);
+}
+
+TEST_F(SymbolTableTest, LookupNeverInserts) {
+  as.NameBuffer = "NOWHERE";
+  LookupSymbol(as);
+  EXPECT_TRUE(as.symbols.SymbolMissing);
+  EXPECT_EQ(as.symbols.CurrentSymbol, nullptr);
+  as.NameBuffer = "NOWHERE";
+  LookupSymbol(as);
+  EXPECT_TRUE(as.symbols.SymbolMissing);
+
+  Symbol* s = Enter("HERE");
+  EXPECT_EQ(s->flags & SYM_USED, 0);
+  as.NameBuffer = "HERE";
+  LookupSymbol(as);
+  EXPECT_FALSE(as.symbols.SymbolMissing);
+  EXPECT_EQ(as.symbols.CurrentSymbol, s);
+  EXPECT_EQ(s->flags & SYM_USED, SYM_USED);
+}
+
+TEST_F(SymbolTableTest, SymbolsFromARefFileAreMarked) {
+  as.symbols.LoadingRefFile = true;
+  EXPECT_EQ(Enter("FROMREF")->flags & SYM_FROM_REF, SYM_FROM_REF);
+  EXPECT_EQ(Enter("TRUE")->flags & SYM_FROM_REF, SYM_FROM_REF);  // found ones too
+  as.symbols.LoadingRefFile = false;
+  EXPECT_EQ(Enter("PLAIN")->flags & SYM_FROM_REF, 0);
+}
+
+TEST_F(SymbolTableTest, PassTwoFindsButNeverInserts) {
+  Symbol* s = Enter("KNOWN");
+  as.SecondPass = true;
+  const uint16_t count = as.symbols.SymbolCount;
+  EXPECT_EQ(Enter("KNOWN"), s);
+  EXPECT_FALSE(as.symbols.SymbolMissing);
+  as.NameBuffer = "UNKNOWN";
+  try {
+    EnterSymbol(as);
+    FAIL() << "a name pass 1 never entered must stop the run";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.number, 110);
+  }
+  EXPECT_EQ(as.symbols.SymbolCount, count);
+  as.NameBuffer = "UNKNOWN";
+  LookupSymbol(as);
+  EXPECT_TRUE(as.symbols.SymbolMissing);
+}
+
+TEST_F(SymbolTableTest, PassTwoWritesCrossReferenceRecords) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tarn_xref_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto saved = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+
+  Enter("LOOP");
+  as.LocalBlock = 3;
+  Enter("3LOOP");
+  as.SecondPass = true;
+  as.opt.XrefOn = true;
+  ASSERT_TRUE(CreateOutputFile(as.files.xref.file, "TEST.XRF"));
+  as.LineNumber = 42;
+  Enter("LOOP");
+  Enter("3LOOP");           // local labels are not recorded
+  as.LineNumber = 0x1FFFF;  // four digits: the line number modulo 65536
+  Enter("TRUE");
+  as.opt.XrefOn = false;
+  Enter("LOOP");
+  ASSERT_TRUE(CloseOutputFile(as.files.xref.file));
+
+  std::ifstream in(dir / "test.xrf", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::current_path(saved);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(text.str(), "002ALOOP\r\nFFFFTRUE\r\n");
+}
+
+// Runs two "passes" of a list of definitions and collects the errors of the
+// lines in pass 2 (ReportError records them only there).
+struct Definition {
+  const char* name;
+  const char* expression;  // nullptr: a label at `value`
+  int kind;
+  Value value;
+};
+
+struct DefinitionCase {
+  const char* title;
+  std::vector<Definition> lines;
+  std::vector<int> pass2Errors;    // LineError of each line in pass 2
+  std::vector<Value> pass2Values;  // value of the symbol after each line in pass 2
+};
+
+class DefineSymbolTest : public SymbolTableTest,
+                         public ::testing::WithParamInterface<DefinitionCase> {};
+
+TEST_P(DefineSymbolTest, BothPasses) {
+  const DefinitionCase& c = GetParam();
+  std::vector<int> errors;
+  std::vector<Value> values;
+  for (bool second : {false, true}) {
+    as.SecondPass = second;
+    for (const Definition& d : c.lines) {
+      if (d.expression) {
+        Assign(d.name, d.expression, d.kind);
+      } else {
+        Label(d.name, d.value);
+      }
+      if (second) {
+        errors.push_back(as.LineError);
+        values.push_back(as.symbols.CurrentSymbol->value);
+      }
+    }
+  }
+  EXPECT_EQ(errors, c.pass2Errors);
+  EXPECT_EQ(values, c.pass2Values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DefineSymbolTest,
+    ::testing::Values(
+        DefinitionCase{"SameValueTwice", {{"X", "5", 0, 0}, {"X", "5", 0, 0}}, {0, 0}, {5, 5}},
+        DefinitionCase{"OtherValue", {{"X", "5", 0, 0}, {"X", "6", 0, 0}}, {30, 30}, {5, 5}},
+        DefinitionCase{"Redefinable", {{"X", "1", 0x80, 0}, {"X", "2", 0x80, 0}}, {0, 0}, {1, 2}},
+        DefinitionCase{
+            "RedefinableAfterPlain", {{"X", "1", 0, 0}, {"X", "2", 0x80, 0}}, {30, 30}, {1, 1}},
+        DefinitionCase{
+            "PlainAfterRedefinable", {{"X", "1", 0x80, 0}, {"X", "1", 0, 0}}, {30, 30}, {1, 1}},
+        DefinitionCase{
+            "LabelThenSameValue", {{"L", nullptr, 1, 0}, {"L", "0", 0, 0}}, {30, 30}, {0, 0}},
+        DefinitionCase{"LabelTwiceSameAddress",
+                       {{"L", nullptr, 1, 16}, {"L", nullptr, 1, 16}},
+                       {0, 0},
+                       {16, 16}},
+        DefinitionCase{"LabelTwiceOtherAddress",
+                       {{"L", nullptr, 1, 16}, {"L", nullptr, 1, 17}},
+                       {30, 30},
+                       {16, 16}},
+        // Used before its definition: the use makes it forward, the definition
+        // is still its first one.
+        DefinitionCase{"ForwardUse", {{"Y", "X+1", 0, 0}, {"X", "7", 0, 0}}, {31, 0}, {0, 7}},
+        DefinitionCase{"PredefinedSameValue", {{"TRUE", "-1", 0, 0}}, {0}, {-1}},
+        DefinitionCase{"PredefinedOtherValue", {{"FALSE", "1", 0, 0}}, {30}, {0}}),
+    [](const auto& param) { return std::string(param.param.title); });
+
+TEST_F(SymbolTableTest, ForwardMarkChangesMeaningBetweenPasses) {
+  Assign("Y", "X", 0);  // X used before its definition
+  as.NameBuffer = "X";
+  LookupSymbol(as);
+  Symbol* x = as.symbols.CurrentSymbol;
+  EXPECT_EQ(x->flags & (SYM_FORWARD | SYM_DEFINED), SYM_FORWARD);
+  Assign("X", "9", 0);
+  EXPECT_EQ(x->flags & (SYM_FORWARD | SYM_DEFINED), SYM_FORWARD | SYM_DEFINED);
+  EXPECT_EQ(x->value, 9);
+
+  as.SecondPass = true;  // the definition in pass 2 clears the mark
+  Assign("X", "9", 0);
+  EXPECT_EQ(x->flags & (SYM_FORWARD | SYM_DEFINED), SYM_DEFINED);
+}
+
+TEST_F(SymbolTableTest, AnUnknownValueDefinesZero) {
+  Assign("X", "UNKNOWN*2", 0);
+  Symbol* x = as.symbols.CurrentSymbol;
+  EXPECT_EQ(x->flags & (SYM_DEFINED | SYM_KIND_MASK), SYM_DEFINED | KindValue);
+  EXPECT_EQ(x->value, 0);
+}
+
+TEST_F(SymbolTableTest, LabelsKeepTheirPassOneValueAndMarkTheLine) {
+  Label("START", 0x100);
+  EXPECT_TRUE(as.LabelOnLine);
+  EXPECT_EQ(as.symbols.CurrentSymbol->flags & (SYM_DEFINED | SYM_KIND_MASK),
+            SYM_DEFINED | KindAddress);
+  as.SecondPass = true;
+  Label("START", 0x104);
+  EXPECT_EQ(as.symbols.CurrentSymbol->value, 0x100);
+  EXPECT_EQ(as.LineError, 0);
+}
+
+struct LocalNameCase {
+  uint16_t block;
+  std::string name;
+  std::string local;
+};
+
+TEST_F(SymbolTableTest, LocalNames) {
+  const std::string name32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  const LocalNameCase cases[] = {
+      {3, "LOOP", "3LOOP"},     {0, "LOOP", "0LOOP"},
+      {10003, "LOOP", "3LOOP"},  // blocks 10000 labels apart share their names
+      {9999, "X", "9999X"},     {123, name32, "123" + name32.substr(0, 29)},
+  };
+  for (const LocalNameCase& c : cases) {
+    as.LocalBlock = c.block;
+    as.NameBuffer = c.name;
+    MakeLocalName(as);
+    EXPECT_EQ(as.NameBuffer, c.local) << c.block << " " << c.name;
+  }
+}
+
+TEST_F(SymbolTableTest, UnusedRefSymbolsAreRemoved) {
+  as.symbols.LoadingRefFile = true;
+  std::vector<std::string> names;
+  for (int i = 0; i < 100; ++i) names.push_back(Numbered('R', 100 + i));
+  for (const std::string& name : names) Assign(name, "1", 0);
+  Symbol* syscall = Enter("SYS");
+  syscall->flags |= SYM_DEFINED | KindSyscall;
+  as.symbols.LoadingRefFile = false;
+  as.macro.MacroDefinitionCount = 2;
+  // Used: the first, the middle and the last of bucket R.
+  for (const char* used : {"R100", "R150", "R199"}) Enter(used);
+  Enter("REAL");  // an ordinary symbol stays
+  const uint16_t before = as.symbols.SymbolCount;
+  const SymbolBucket& r = Bucket('R');
+  const uint16_t count = r.count, middlePos = r.middlePos;
+
+  as.RefCount = 1;
+  RemoveUnusedRefSymbols(as);
+
+  EXPECT_EQ(console.output, "98 unused symbols removed\n");
+  EXPECT_EQ(as.symbols.SymbolCount, before - 98);
+  const std::vector<std::string> left = Names(r);
+  EXPECT_EQ(left, (std::vector<std::string>{"R100", "R150", "R199", "REAL"}));
+  EXPECT_EQ(Names(Bucket('S')), (std::vector<std::string>{"SYSDATE", "SYSTIME"}));
+  EXPECT_EQ(as.macro.MacroDefinitionCount, 1u);
+  EXPECT_EQ(r.count, count);  // pass 2 inserts nothing: counts stay
+  EXPECT_EQ(r.middlePos, middlePos);
+  ASSERT_NE(r.middle, nullptr);
+  EXPECT_NE(std::find(left.begin(), left.end(), r.middle->name), left.end());
+  as.SecondPass = true;
+  as.NameBuffer = "R101";
+  LookupSymbol(as);
+  EXPECT_TRUE(as.symbols.SymbolMissing);
+  EXPECT_THROW(Enter("R101"), FatalStop);
+  EXPECT_NE(Enter("R150"), nullptr);
+}
+
+TEST_F(SymbolTableTest, NothingIsRemovedWithoutARefFileInThePass) {
+  as.symbols.LoadingRefFile = true;
+  Assign("R1", "1", 0);
+  as.symbols.LoadingRefFile = false;
+  as.RefCount = 0;
+  RemoveUnusedRefSymbols(as);
+  EXPECT_EQ(Names(Bucket('R')), std::vector<std::string>{"R1"});
+  EXPECT_EQ(console.output, "");
+}
+
+TEST_F(SymbolTableTest, RemovingTheMiddleOfALongBucketKeepsTheListWhole) {
+  // The middle is not the head here: its predecessor must skip it.
+  as.symbols.LoadingRefFile = true;
+  for (const char* name : {"MA", "MB", "MC", "MD", "ME"}) Assign(name, "1", 0);
+  as.symbols.LoadingRefFile = false;
+  for (const char* used : {"MA", "MB", "MD", "ME"}) Enter(used);
+  ASSERT_EQ(Bucket('M').middle->name, "MC");
+  as.RefCount = 1;
+  RemoveUnusedRefSymbols(as);
+  EXPECT_EQ(Names(Bucket('M')), (std::vector<std::string>{"MA", "MB", "MD", "ME"}));
+  EXPECT_EQ(Bucket('M').middle->name, "MD");
+}
+
+TEST_F(SymbolTableTest, MacrosAreMarkedUndefinedBetweenThePasses) {
+  Symbol* macro = Enter("MAC");
+  macro->flags = SYM_DEFINED | KindMacro;
+  Symbol* syscall = Enter("SYS");
+  syscall->flags = SYM_DEFINED | KindSyscall;
+  Symbol* loaded = Enter("SYSREF");
+  loaded->flags = SYM_DEFINED | SYM_FROM_REF | KindSyscall;
+  Symbol* value = Enter("VAL");
+  value->flags = SYM_DEFINED | KindValue;
+  MarkMacrosUndefined(as);
+  EXPECT_EQ(macro->flags & SYM_SET, SYM_SET);
+  EXPECT_EQ(syscall->flags & SYM_SET, SYM_SET);
+  EXPECT_EQ(loaded->flags & SYM_SET, 0);
+  EXPECT_EQ(value->flags & SYM_SET, 0);
+}
+
+}  // namespace
