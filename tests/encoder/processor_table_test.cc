@@ -30,26 +30,37 @@ TEST(ProcessorTable, AnySingleChangedByteFailsTheLoad) {
   }
 }
 
-TEST(ProcessorTable, DigitsLinesAndUnits) {
+// kDemo8 with its last three bytes (00 00 00) moved to a line of their own.
+std::string Demo8WithLastLine(const char* line) {
   std::string text = kDemo8;
-  std::vector<uint8_t> t;
+  text.erase(text.size() - 8, 6);
+  text += line;
+  text += "\r\n";
+  return text;
+}
+
+TEST(ProcessorTable, DigitsAndLines) {
+  std::string lower = kDemo8;
+  ASSERT_EQ(lower[71], 'D');
+  lower[71] = 'd';
+  std::string longer = kDemo8;
+  longer += "00\n";
   struct Case {
     std::string text;
     int error;
   } cases[] = {
       {"", 101},
-      {"006\r\n", 101},
-      {std::string(kDemo8).replace(1, 1, "0").insert(60, "a"), 101},    // lower case
-      {std::string(kDemo8).replace(50, 48, "00000000000000004"), 101},  // odd digit ignored:
-                                                                        // bytes missing, sum off
-      {std::string(kDemo8) + "00\r\n", 101},                            // more bytes than the size
+      {"006\r\n", 101},                      // first line shorter than 4 characters
+      {lower, 101},                          // a lower-case digit
+      {longer, 101},                         // more bytes than the size
+      {Demo8WithLastLine("0000007"), 0},     // 7 digits: 3 bytes, the last digit dropped
+      {Demo8WithLastLine("0000017"), 101},   // the same line giving a byte 01: sum off
+      {Demo8WithLastLine("000000\n\n"), 0},  // empty lines add nothing
   };
-  for (const Case& c : cases) EXPECT_EQ(LoadProcessorTable(c.text, t), c.error) << c.text;
-  // A line of 7 digits gives 3 bytes: the last digit is dropped.
-  std::string seven = std::string(kDemo8);
-  seven.replace(seven.size() - 8, 6, "000000");  // keeps the bytes
-  seven.insert(seven.size() - 2, "7");
-  EXPECT_EQ(LoadProcessorTable(seven, t), 0);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> t;
+    EXPECT_EQ(LoadProcessorTable(c.text, t), c.error) << c.text;
+  }
 }
 
 TEST(ProcessorTable, BitsPerUnit) {
