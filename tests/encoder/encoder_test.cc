@@ -192,3 +192,67 @@ TEST(Encoder, ShippedTablesAgreeWithTheirDescriptions) {
 }
 
 }  // namespace
+
+namespace {
+
+const char kValues[] = R"(
+processor "VALUES"
+action-bytes 6
+variants
+  default $00
+  SMALL mask $FE value $00
+  LARGE mask $FE value $01
+  FAST mask $FD value $02
+end
+large:
+bytes $01 $01 $00
+values
+  BANK default 3 mask $FFFFFFFF min 1 max 10
+  PAGE default -1 mask $FF min 0 max 255
+end
+mnemonics
+  BANKED $00 banked
+  BIG $00 big
+end
+banked: always do count.0 1, byte.0 $10, scan.0 $A0
+big:    variant large do count.0 1, byte.0 $77 else error
+)";
+
+// Runs a directive handler on its operand text.
+int Directive(EncoderHarness& h, void (*handler)(Assembler&), const std::string& operands) {
+  SetLine(h.as, operands);
+  h.as.ScanPos = 1;
+  h.as.LineError = 0;
+  handler(h.as);
+  return h.as.LineError;
+}
+
+TEST(ProcessorDirectives, ProcvalSetsValuesTheProgramsUse) {
+  EncoderHarness h(Compile(kValues));
+  EXPECT_EQ(h.as.proc.ProcValues[0], 3);  // the defaults after a reset
+  EXPECT_EQ(h.as.proc.ProcValues[1], -1);
+  EXPECT_EQ(h.Run("BANKED").bytes, "13");
+  EXPECT_EQ(Directive(h, DirectiveProcval, "BANK 5"), 0);
+  EXPECT_EQ(h.Run("BANKED").bytes, "15");
+  EXPECT_EQ(Directive(h, DirectiveProcval, "BANK 0"), 21);  // below the minimum
+  EXPECT_EQ(Directive(h, DirectiveProcval, "BANK 11"), 21);
+  EXPECT_EQ(h.as.proc.ProcValues[0], 5);
+  EXPECT_EQ(Directive(h, DirectiveProcval, "BANK DEFAULT,PAGE 300"), 0);  // 300 AND FF fits
+  EXPECT_EQ(h.as.proc.ProcValues[0], 3);
+  EXPECT_EQ(h.as.proc.ProcValues[1], 300);
+  EXPECT_EQ(Directive(h, DirectiveProcval, "COLOUR 1"), 41);
+  EXPECT_EQ(Directive(h, DirectiveProcval, "BANK,1"), 45);
+}
+
+TEST(ProcessorDirectives, ProcsetAppliesVariantsInOrder) {
+  EncoderHarness h(Compile(kValues));
+  EXPECT_EQ(h.Run("BIG").error, 41);
+  EXPECT_EQ(Directive(h, DirectiveProcset, "LARGE,FAST"), 0);
+  EXPECT_EQ(h.as.proc.ProcSelection, 3);
+  EXPECT_EQ(h.Run("BIG").bytes, "77");
+  EXPECT_EQ(Directive(h, DirectiveProcset, "SMALL,NOSUCH"), 41);
+  EXPECT_EQ(h.as.proc.ProcSelection, 2);  // SMALL was applied before the error
+  EXPECT_EQ(Directive(h, DirectiveProcset, ""), 41);
+}
+
+}  // namespace
