@@ -244,6 +244,10 @@ struct DefinitionCase {
   std::vector<Value> pass2Values;  // value of the symbol after each line in pass 2
 };
 
+void PrintTo(const DefinitionCase& c, std::ostream* os) {
+  *os << c.title;
+}
+
 class DefineSymbolTest : public SymbolTableTest,
                          public ::testing::WithParamInterface<DefinitionCase> {};
 
