@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
             {}},
         // Code-page-437 letters fold to plain capitals in names.
         StatementCase{{"\x82MISSION = 9", ".8 EMISSION"}, "09", {}},
+        // A line is assembled from its first 125 characters.
+        StatementCase{
+            {".8 1" + std::string(119, ' ') + ",2", ".8 3" + std::string(121, ' ') + ",4"},
+            "010203",
+            {}},
         // An .IF left open is reported at the end of the source.
         StatementCase{{".IF 1", ".8 1"}, "", {14}}));
 
