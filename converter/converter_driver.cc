@@ -381,16 +381,23 @@ bool OpenConverterFiles(ConverterRun& run) {
   return true;
 }
 
-void CloseConverterFiles(ConverterRun& run) {
-  if (run.input.open && !CloseObjectInput(run.input)) ConsoleText(run, "Input close error\n");
+bool CloseConverterFiles(ConverterRun& run) {
+  bool ok = true;
+  if (run.input.open && !CloseObjectInput(run.input)) {
+    ConsoleText(run, "Input close error\n");
+    ok = false;
+  }
   OutputSink& out = run.output;
   if (out.toFile) {
     out.toFile = false;
-    bool ok = out.bytes.empty() || WriteOutput(out.file, out.bytes);
+    bool written = out.bytes.empty() || WriteOutput(out.file, out.bytes);
     out.bytes.clear();
-    ok = CloseOutputFile(out.file) && ok;
-    if (!ok) ConsoleText(run, "Output close error\n");
+    if (!CloseOutputFile(out.file) || !written) {
+      ConsoleText(run, "Output close error\n");
+      ok = false;
+    }
   }
+  return ok;
 }
 
 int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
@@ -406,7 +413,16 @@ int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
       ConsoleText(run, "Lines read: " + std::to_string(run.reader.LinesRead) + "\n\n");
     }
     WriteImage(run);
-    CloseConverterFiles(run);
+    // The output is buffered, so a full disk shows only here: the file is
+    // incomplete, which must not pass for success.
+    if (!CloseConverterFiles(run)) {
+      std::string why = run.output.file.failed
+                            ? "writing " + run.driver.outputName + ": " + run.output.file.error
+                            : "reading " + run.driver.inputName;
+      ConsoleText(run, "*** Input/output error: " + why + "\n");
+      FlushProgressMarks(run);
+      return 1;
+    }
   } catch (const ConverterStop& stop) {
     FlushProgressMarks(run);
     return stop.exitCode;

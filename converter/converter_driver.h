@@ -21,8 +21,9 @@ void AskConverterSettings(ConverterRun& run);
 // Opens the input and creates the output; false when the user gave an empty
 // input name (the run ends without output).
 bool OpenConverterFiles(ConverterRun& run);
-// Closes whatever is open; a failure is reported and nothing more.
-void CloseConverterFiles(ConverterRun& run);
+// Closes whatever is open; a failure is reported ("Input close error",
+// "Output close error") and answered false.
+bool CloseConverterFiles(ConverterRun& run);
 
 // One answer line (10 characters kept): its first character in capitals, "N"
 // for an empty line.

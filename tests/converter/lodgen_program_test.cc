@@ -329,6 +329,23 @@ TEST_F(LodgenTest, DamagedModuleEndsWithTheNumberedMessageAndExitCodeZero) {
       << r.console;
 }
 
+TEST_F(LodgenTest, FullDiskIsAnInputOutputErrorWithANonZeroExitCode) {
+  // Drive X: is /dev, so X:FULL. is /dev/full, where every write fails.
+  CopyFixture("gaps.muf", "SMALL.MUF");
+  Result small =
+      Shell("TARN_DRIVE_X=/dev " + Quote(LODGEN_PATH) + " small /i x:full./o < /dev/null");
+  EXPECT_EQ(small.exitCode, 1);
+  EXPECT_NE(small.console.find("Output close error\n*** Input/output error: writing X:FULL.: "),
+            std::string::npos)
+      << small.console;
+  Put("BIG.MUF", muf::Module(0, std::vector<uint8_t>(200000, 0x42)));
+  Result big =
+      Shell("TARN_DRIVE_X=/dev " + Quote(LODGEN_PATH) + " big /h /n x:full./o < /dev/null");
+  EXPECT_EQ(big.exitCode, 1);
+  EXPECT_NE(big.console.find("*** Input/output error: writing X:FULL.: "), std::string::npos)
+      << big.console;
+}
+
 TEST_F(LodgenTest, ScriptThatEndsBeforeTheAnswerStopsWithAMessage) {
   CopyFixture("demo.muf", "DEMO.MUF");
   Result r = Lodgen({"demo"}, "i\n");
