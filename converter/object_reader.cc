@@ -290,7 +290,7 @@ void ReadAddressCommand(ConverterRun& run) {
 void ReadCommand(ConverterRun& run) {
   ReaderState& r = run.reader;
   char first = NextObjectChar(run);
-  if (std::strchr("ACDLMS", first) == nullptr || first == 0) ConverterFail(run, 6);
+  if (std::strchr("ACDLMS", first) == nullptr) ConverterFail(run, 6);
   r.InCommand = true;
   char second = NextObjectChar(run);
   switch (first * 256 + second) {
