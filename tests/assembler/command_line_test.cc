@@ -63,6 +63,7 @@ class StartupFatalTest : public AsmTest, public ::testing::WithParamInterface<Fa
 
 TEST_P(StartupFatalTest, StopsWithExitCode4AndTheMessage) {
   Put("prog.asm", kClean);
+  std::filesystem::create_directory(dir_ + "/astdir.lst");
   AsmRun run = RunArgs(GetParam().args);
   EXPECT_EQ(run.code, 4);
   const std::string end = GetParam().expectedConsoleEnd;
@@ -78,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{{"  ", " "}, "Fatal: no source file named, last filename: \n"},
         FatalCase{{"/L"}, "Fatal: no source file named, last filename: \n"},
         FatalCase{{"MISSING"}, "Fatal: source file cannot be opened, last filename: MISSING.ASM\n"},
+        FatalCase{{"PROG", "ASTDIR/L"},
+                  "Fatal: output file cannot be created, last filename: "
+                  "ASTDIR.LST\n"},
         FatalCase{{"PROG", "Q:\\NOWHERE/L"},
                   "Fatal: output file cannot be created, last filename: Q:\\NOWHERE.LST\n"}));
 

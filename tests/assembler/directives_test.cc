@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".ELSE"}, "", {14}},
         // An .IF whose expression cannot be read opens no level.
         CodeCase{{".IF LATER", ".ENDIF", "LATER = 1"}, "", {31, 14}},
-        CodeCase{{".ENDLIST"}, "", {15}}, CodeCase{{".LIST 1", ".8 1"}, "", {15}},
+        CodeCase{{".ENDLIST"}, "", {15}},
+        CodeCase{std::vector<std::string>(256, ".LIST 1"), "", {15, 15}},
+        CodeCase{{".LIST 1", ".8 1"}, "", {15}},
         CodeCase{{".LIST 0", ".LIST 1", ".8 1", ".ENDLIST", ".ENDLIST"}, "01", {}},
         CodeCase{{".LAYOUT LENGTH 5"}, "", {22}}, CodeCase{{".LAYOUT LENGTH12"}, "", {45}},
         CodeCase{{".LAYOUT FOO"}, "", {22}}, CodeCase{{".LAYOUT LEADING0 MAYBE"}, "", {22}},

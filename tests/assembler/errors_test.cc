@@ -139,6 +139,19 @@ TEST_F(AsmTest, AsmCopyHoldsTheAssembledLines) {
   EXPECT_EQ(Get("t.asc"), Lines({".8 1", "  .8 2  ; two", ".END"}));
 }
 
+// Compressed, the copy loses empty and comment-only lines, leading blanks
+// and comments; runs of blanks shrink to one outside lines with strings.
+// With ERROR the marker lines follow the lines they mark.
+TEST_F(AsmTest, AsmCopyCanBeCompressed) {
+  Put("t.asm", Lines({"\t.LAYOUTMACRO COMPRESS,ERROR", "   .8   1 ,  2   ; comment", "",
+                      "  ; only a comment", "  .ASCII \"a  b\"   ; c", "\t.8\t3", ".8 NOPE"}));
+  AsmRun run = Run("T/C/R/V");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(Get("t.asc"),
+            Lines({".8 1 , 2", ".ASCII \"a  b\"", ".8 3", ".8 NOPE",
+                   "       ^ undefined symbol, or symbol used before its definition"}));
+}
+
 TEST_F(AsmTest, ErrorKeysStopOrStopWaiting) {
   const std::vector<std::string> lines = {".8 NOPE", ".8 NOPE", ".8 NOPE"};
   const std::string prompt = "Enter S(top), D(on't wait any more), or any other key to continue";

@@ -96,6 +96,7 @@ class InsertFatalTest : public AsmTest, public ::testing::WithParamInterface<Ins
 
 TEST_P(InsertFatalTest, StopsTheRun) {
   Put("inc.asm", Lines({".8 1", ".INS INC"}));
+  Put("mac.asm", Lines({".MACRO M", ".8 1"}));
   const std::string main = Lines(GetParam().main);
   Put("t.asm", main);
   AsmRun run = Run("T");
@@ -103,17 +104,38 @@ TEST_P(InsertFatalTest, StopsTheRun) {
   EXPECT_NE(run.console.find(GetParam().fatal), std::string::npos) << run.console;
   EXPECT_EQ(Get("t.asm"), main);
   EXPECT_EQ(Get("inc.asm"), Lines({".8 1", ".INS INC"}));
-  EXPECT_EQ(Files(), (std::vector<std::string>{"inc.asm", "t.asm", "t.muf"}));
+  for (const std::string& name : Files()) EXPECT_EQ(name.find(".ast"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertFatalTest,
-    ::testing::Values(InsertFatalCase{{".INS INC"},
-                                      "Fatal: .INS inside an insert file, last filename: "},
-                      InsertFatalCase{{".INS NOPE"},
-                                      "Fatal: file not found, message table too long, or bad "
-                                      ".REF line, last filename: NOPE.ASM\n"},
-                      InsertFatalCase{{".INS DIR\\NOPE.X"}, "last filename: DIR\\NOPE.X\n"}));
+    ::testing::Values(
+        InsertFatalCase{{".INS INC"}, "Fatal: .INS inside an insert file, last filename: "},
+        InsertFatalCase{{".INS NOPE"},
+                        "Fatal: file not found, message table too long, or bad "
+                        ".REF line, last filename: NOPE.ASM\n"},
+        InsertFatalCase{{".INS DIR\\NOPE.X"}, "last filename: DIR\\NOPE.X\n"},
+        InsertFatalCase{{".INS MAC"},
+                        "Fatal: .END or end of insert file inside a macro definition"},
+        InsertFatalCase{{".MACRO M", ".END"},
+                        "Fatal: .END or end of insert file inside a macro definition"}));
+
+// The copy of an insert cannot be made (a directory has its name): the run
+// stops in pass 2 and neither file is touched.
+TEST_F(AsmTest, InsertCopyThatCannotBeCreatedIsFatal) {
+  Put("inc.asm", Lines({".8 1 2"}));
+  Put("t.asm", Lines({".8 NOPE", ".INS INC"}));
+  std::filesystem::create_directory(dir_ + "/inc.ast");
+  AsmRun run = Run("T");
+  EXPECT_EQ(run.code, 4);
+  EXPECT_NE(run.console.find("2nd pass"), std::string::npos);
+  EXPECT_NE(run.console.find("Fatal: output file cannot be created, last filename: INC.AST\n"),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(Get("inc.asm"), Lines({".8 1 2"}));
+  EXPECT_EQ(Get("t.asm"), Lines({".8 NOPE", ".INS INC"}));
+  EXPECT_FALSE(Exists("t.ast"));
+}
 
 TEST_F(AsmTest, InsertDirectoriesAreSearchedFirst) {
   std::filesystem::create_directory(dir_ + "/incs");

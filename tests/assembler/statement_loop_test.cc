@@ -14,6 +14,18 @@ void PrintTo(const StatementCase& c, std::ostream* os) {
   *os << Joined(c.lines);
 }
 
+// Macros M0 to M(n-1), each calling the next; the last places one byte.
+std::vector<std::string> Chain(int n) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i) {
+    lines.push_back(".MACRO M" + std::to_string(i));
+    lines.push_back(i + 1 < n ? "M" + std::to_string(i + 1) : ".8 1");
+    lines.push_back(".ENDMACRO");
+  }
+  lines.push_back("M0");
+  return lines;
+}
+
 class StatementTest : public AsmTest, public ::testing::WithParamInterface<StatementCase> {};
 
 TEST_P(StatementTest, AssemblesOrReports) {
@@ -50,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
             {".8 1" + std::string(119, ' ') + ",2", ".8 3" + std::string(121, ' ') + ",4"},
             "010203",
             {}},
+        // A macro that calls itself; calls nested 10 deep.
+        StatementCase{{".MACRO M", "M", ".ENDMACRO", ".8 1", "M"}, "", {57}},
+        StatementCase{Chain(11), "", {58}}, StatementCase{Chain(10), "01", {}},
         // An .IF left open is reported at the end of the source.
         StatementCase{{".IF 1", ".8 1"}, "", {14}}));
 
