@@ -34,8 +34,9 @@ std::string MakeSource(int lines, int labels) {
     if (i % every == 0 && i / every < labels) {
       s += LabelName(i / every) + ": .8 1,2\r\n";
     } else {
-      // References spread over the whole table, half of them forward.
-      s += "\t.16 " + LabelName(static_cast<int>((i * 7919L) % labels)) + "\r\n";
+      // References spread over the whole table, half of them forward;
+      // 32 bits wide, as the addresses pass 0xFFFF.
+      s += "\t.32 " + LabelName(static_cast<int>((i * 7919L) % labels)) + "\r\n";
     }
   }
   s += "\t.END\r\n";
