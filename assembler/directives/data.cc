@@ -11,6 +11,17 @@ namespace {
 
 int RangeSlot(int n) { return n == 1 ? 0 : n == 2 ? 1 : 2; }
 
+// Evaluates a data value. A symbol still undefined in pass 2 (error 31)
+// gives the value 0 and is emitted all the same, as pass 1 did, so the
+// addresses behind the line stay those that pass 1 gave the labels.
+bool EvaluateDataValue(Assembler& as, int width, int options) {
+  if (EvaluateExpression(as, width, options)) return true;
+  if (!as.SecondPass || as.ExprError != 31) return false;
+  as.ExprValue = 0;
+  as.ExprLowByte = 0;
+  return true;
+}
+
 // Collects the bytes of a string operand: "" is a quote, << is "<", <expr>
 // is a byte value. Answers false after an error.
 bool CollectString(Assembler& as, std::string& bytes) {
@@ -29,7 +40,7 @@ bool CollectString(Assembler& as, std::string& bytes) {
       if (MatchChar(as, '<')) {
         bytes += '<';
       } else {
-        if (EvaluateExpression(as, 8, 0x19)) bytes += static_cast<char>(as.ExprLowByte);
+        if (EvaluateDataValue(as, 8, 0x19)) bytes += static_cast<char>(as.ExprLowByte);
         if (!MatchChar(as, '>')) {
           ReportError(as, 22);
           return false;
@@ -152,11 +163,12 @@ void DataStatement(Assembler& as) {
   RequireBlank(as);
   for (int i = 0;; i = (i + 1) % count) {
     const int size = sizes[i];
-    if (EvaluateExpression(as, 8 * size, 0x18)) {
+    const bool usable = EvaluateDataValue(as, 8 * size, 0x18);
+    if (usable) {
       if (as.RangeCheckOn) CheckRange(as, size);
       EmitValue(as, size);
     }
-    if (!SkipComma(as) || !ExprValid(as)) break;
+    if (!SkipComma(as) || !usable) break;
   }
 }
 
@@ -184,7 +196,7 @@ void DirectiveFill(Assembler& as) {
     ReportError(as, 22);
     return;
   }
-  if (!EvaluateExpression(as, 8 * n, 0x18)) return;
+  if (!EvaluateDataValue(as, 8 * n, 0x18)) return;
   if (as.RangeCheckOn) CheckRange(as, n);
   // A fill that would run past the end of the address space is refused
   // whole rather than emitting billions of bytes first.

@@ -40,7 +40,9 @@ void FinishFiles(Assembler& as) {
     DeleteOrReport(as, f.errorFile, 'M');
   }
   CloseInputFile(f.support);
-  if (as.ErrorCount == 0) {
+  // An object module exists only after a complete run without errors: a
+  // run stopped by a fatal error leaves no partial module behind.
+  if (as.ErrorCount == 0 && as.RunCompleted) {
     CloseOrReport(as, f.object, 'M');
   } else {
     DeleteOrReport(as, f.object, 'M');

@@ -139,3 +139,23 @@ TEST_F(AsmTest, PredefinedSymbolsHoldTheirValues) {
 }
 
 }  // namespace
+
+TEST_F(AsmTest, FatalStopLeavesNoObjectModule) {
+  Put("t.asm", Lines({".8 1", "NOP"}));
+  AsmRun run = Run("T/R");
+  EXPECT_EQ(run.code, 4);
+  EXPECT_FALSE(Exists("t.muf")) << run.console;
+}
+
+// An undefined symbol in a data value still takes its place in pass 2, so
+// the lines behind it keep the addresses pass 1 measured.
+TEST_F(AsmTest, UndefinedDataValueKeepsTheAddressesOfPass1) {
+  Put("t.asm", Lines({".8 NOPE,2", ".FILL.8 3,NOPE", ".ASCII \"A<NOPE>\"", "HERE: .8 HERE"}));
+  AsmRun run = Run("T/R/L");
+  EXPECT_EQ(run.code, 1);
+  const std::string lst = Get("t.lst");
+  EXPECT_NE(lst.find("0000   0002             .8 NOPE,2"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("0002   000000           .FILL.8 3,NOPE"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("0005   4100             .ASCII"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("0007   07               HERE: .8 HERE"), std::string::npos) << lst;
+}
