@@ -59,9 +59,9 @@ TEST_F(AsmTest, LineNumbersShiftTheColumnsBy8) {
       "             5  Cross reference table\r\n"
       "     1  0000   01               .8 1\r\n"
       "     2  0001     00001234       X = H'1234\r\n"
-      "     3  0001                    .8 NOPE ; bad\r\n" +
+      "     3  0001   00               .8 NOPE ; bad\r\n" +
       std::string(38, ' ') + "^ undefined symbol, or symbol used before its definition\r\n" +
-      "     4  0001   010101010101010101\r\n"
+      "     4  0002   010101010101010101\r\n"
       "                                .FILL.8 9,1\r\n";
   EXPECT_EQ(lst.substr(0, expected.size()), expected);
 }
