@@ -1,5 +1,7 @@
 // The listing, byte for byte: values, code, code overflow, error markers,
 // page headers, the table of contents and the statistics.
+#include <regex>
+
 #include "tests/assembler/asm_fixture.h"
 
 namespace {
@@ -44,7 +46,10 @@ TEST_F(AsmTest, LfSourceAssemblesLikeCrLf) {
   EXPECT_EQ(lf.code, 0);
   EXPECT_EQ(Get("t.lst"), lst);
   EXPECT_EQ(Get("t.muf"), muf);
-  EXPECT_EQ(lf.console, crlf.console);
+  // The free-memory figures of the pass lines vary from run to run.
+  const std::regex freeMemory("[0-9]+ kb free");
+  EXPECT_EQ(std::regex_replace(lf.console, freeMemory, "kb free"),
+            std::regex_replace(crlf.console, freeMemory, "kb free"));
 }
 
 // With /X every line starts with its line number in 6 columns and 2
