@@ -9,7 +9,9 @@
 
 namespace {
 
-int RangeSlot(int n) { return n == 1 ? 0 : n == 2 ? 1 : 2; }
+int RangeSlot(int n) {
+  return n == 1 ? 0 : n == 2 ? 1 : 2;
+}
 
 // Evaluates a data value. A symbol still undefined in pass 2 (error 31)
 // gives the value 0 and is emitted all the same, as pass 1 did, so the
@@ -172,12 +174,22 @@ void DataStatement(Assembler& as) {
   }
 }
 
-void DirectiveData(Assembler& as) { DataStatement(as); }
+void DirectiveData(Assembler& as) {
+  DataStatement(as);
+}
 
-void DirectiveAscii(Assembler& as) { StringDirective(as, false, false, false); }
-void DirectiveAsciz(Assembler& as) { StringDirective(as, false, true, false); }
-void DirectiveAscize(Assembler& as) { StringDirective(as, false, true, true); }
-void DirectiveString(Assembler& as) { StringDirective(as, true, false, false); }
+void DirectiveAscii(Assembler& as) {
+  StringDirective(as, false, false, false);
+}
+void DirectiveAsciz(Assembler& as) {
+  StringDirective(as, false, true, false);
+}
+void DirectiveAscize(Assembler& as) {
+  StringDirective(as, false, true, true);
+}
+void DirectiveString(Assembler& as) {
+  StringDirective(as, true, false, false);
+}
 
 void DirectiveFill(Assembler& as) {
   const int n = ParseSizeSuffix(as);
@@ -200,7 +212,8 @@ void DirectiveFill(Assembler& as) {
   if (as.RangeCheckOn) CheckRange(as, n);
   // A fill that would run past the end of the address space is refused
   // whole rather than emitting billions of bytes first.
-  const uint64_t units = (uint64_t{static_cast<uint32_t>(count)} * n + as.MauBytes - 1) / as.MauBytes;
+  const uint64_t units =
+      (uint64_t{static_cast<uint32_t>(count)} * n + as.MauBytes - 1) / as.MauBytes;
   if (uint64_t{LocationCounter(as)} + units > 0xFFFFFFFFu) {
     ReportError(as, 20);
     return;

@@ -47,6 +47,23 @@ bool LoadRefLine(Assembler& as) {
   return false;
 }
 
+// Pass 2: a "==" value loaded in pass 1 may have been given new values by
+// the source since; it starts again from the loaded value, so that both
+// passes see the same values in the same places.
+void ResetRefSetValue(Assembler& as) {
+  if (ScanName(as) == 0) return;
+  const std::string name = as.NameBuffer;
+  SkipBlanks(as);
+  if (!MatchChar(as, '=') || !MatchChar(as, '=')) return;
+  SkipBlanks(as);
+  if (!EvaluateExpression(as, 32, 0x0C)) return;
+  as.NameBuffer = name;
+  LookupSymbol(as);
+  Symbol* s = as.symbols.CurrentSymbol;
+  if (as.symbols.SymbolMissing || !s) return;
+  if ((s->flags & SYM_FROM_REF) && (s->flags & 0x87) == 0x84) s->value = as.ExprValue;
+}
+
 }  // namespace
 
 std::string SymbolFileLine(const Assembler& as, const Symbol& s) {
@@ -92,9 +109,24 @@ void RefDirective(Assembler& as) {
   }
   as.CurrentFileName += ".REF";
   ++as.RefCount;
-  if (as.SecondPass) return;
-  if (as.HighAddress != 0) ReportError(as, 117);
   InputFile& file = as.files.support;
+  if (as.SecondPass) {
+    // The symbols are in the table since pass 1; only "==" values start again.
+    if (!SearchSupportFile(as, file)) return;
+    const auto savedLine = as.LineBuffer;
+    const int savedEnd = as.LineEnd, savedPos = as.ScanPos;
+    for (std::string line; ReadTextLine(file, line, kLineMax - 2);) {
+      SetLine(as, line);
+      SkipBlanks(as);
+      ResetRefSetValue(as);
+    }
+    as.LineBuffer = savedLine;
+    as.LineEnd = savedEnd;
+    as.ScanPos = savedPos;
+    CloseInputFile(file);
+    return;
+  }
+  if (as.HighAddress != 0) ReportError(as, 117);
   if (!SearchSupportFile(as, file)) ReportError(as, 103);
   const std::string name = as.CurrentFileName;
   if (!as.ConsoleAtLineStart) WriteConsoleText(as, "\n");

@@ -127,4 +127,17 @@ TEST(SymbolFile, RefFileWithCommentsAndSystemCalls) {
   EXPECT_NE(dir.Read("t.lst").find("0002  _09"), std::string::npos) << dir.Read("t.lst");
 }
 
+// A loaded "==" value given a new value in the source starts each pass
+// from the loaded value, so pass 2 emits what pass 1 measured.
+TEST(SymbolFile, LoadedRedefinableValueStartsEachPassFromTheFile) {
+  ScratchDir dir;
+  dir.Write("LIB.REF", "LIMIT==16'20\n");
+  dir.Write("T.ASM", " .REF LIB\n .8 LIMIT\nLIMIT == LIMIT+1\n .8 LIMIT\n .END\n");
+  ProgramRun run = dir.Run("T/R/L");
+  EXPECT_EQ(run.code, 0) << run.console;
+  const std::string lst = dir.Read("t.lst");
+  EXPECT_NE(lst.find("0000   20"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("0001   21"), std::string::npos) << lst;
+}
+
 }  // namespace
