@@ -57,10 +57,10 @@ void ResetRefSetValue(Assembler& as) {
   if (!MatchChar(as, '=') || !MatchChar(as, '=')) return;
   SkipBlanks(as);
   if (!EvaluateExpression(as, 32, 0x0C)) return;
-  as.NameBuffer = name;
-  LookupSymbol(as);
-  Symbol* s = as.symbols.CurrentSymbol;
-  if (as.symbols.SymbolMissing || !s) return;
+  // Found through the index, not LookupSymbol: this is no use of the name.
+  auto found = as.symbols.index.find(name);
+  if (found == as.symbols.index.end()) return;
+  Symbol* s = found->second;
   if ((s->flags & SYM_FROM_REF) && (s->flags & 0x87) == 0x84) s->value = as.ExprValue;
 }
 
