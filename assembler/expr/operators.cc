@@ -180,10 +180,29 @@ constexpr OperatorWord kSumOperators[] = {
     {".XOR.", Xor},
 };
 
+// The first character of every operator word is the folding of itself only.
+template <size_t N>
+constexpr bool FirstCharactersFoldOnlyFromThemselves(const OperatorWord (&table)[N]) {
+  for (const OperatorWord& o : table) {
+    for (int x = 0; x < 256; ++x) {
+      if (UpcaseTable[x] == static_cast<unsigned char>(o.word[0]) && x != UpcaseTable[x]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(FirstCharactersFoldOnlyFromThemselves(kProductOperators));
+static_assert(FirstCharactersFoldOnlyFromThemselves(kSumOperators));
+
 template <size_t N>
 BinaryOp MatchOperator(Assembler& as, const OperatorWord (&table)[N]) {
+  // No other character folds to an operator's first character (a punctuation
+  // mark): comparing it alone rules out most words without a keyword match,
+  // as an operand is mostly followed by a comma, a blank or the end.
+  const unsigned char c = CurrentCharAt(as);
   for (const OperatorWord& o : table) {
-    if (MatchKeyword(as, o.word)) return o.op;
+    if (static_cast<unsigned char>(o.word[0]) == c && MatchKeyword(as, o.word)) return o.op;
   }
   return nullptr;
 }
