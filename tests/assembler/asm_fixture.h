@@ -15,6 +15,7 @@
 
 #include "assembler/driver/assembler.h"
 #include "common/console.h"
+#include "tests/support/scratch_dir.h"
 
 // Source lines shown in test names and failure messages.
 inline std::string Joined(const std::vector<std::string>& lines) {
@@ -90,44 +91,12 @@ inline std::string ImageBytes(const std::map<uint32_t, uint8_t>& image) {
   return s;
 }
 
-class AsmTest : public ::testing::Test {
+class AsmTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarn-asm-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    oldCwd_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    ScratchDirTest::SetUp();
     setenv("SOURCE_DATE_EPOCH", kFixedEpoch, 1);
     setenv("TARN", "", 1);
-  }
-
-  void TearDown() override {
-    std::filesystem::current_path(oldCwd_);
-    std::filesystem::remove_all(dir_);
-  }
-
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(std::filesystem::path(dir_) / name, std::ios::binary) << content;
-  }
-
-  std::string Get(const std::string& name) {
-    std::ifstream in(std::filesystem::path(dir_) / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  bool Exists(const std::string& name) {
-    return std::filesystem::exists(std::filesystem::path(dir_) / name);
-  }
-
-  // The names in the scratch directory, sorted.
-  std::vector<std::string> Files() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   // Runs the assembler with the words of a command line (split at blanks).
@@ -219,7 +188,4 @@ class AsmTest : public ::testing::Test {
     for (const ShownError& e : ShownErrors(run.console)) numbers.push_back(e.number);
     return numbers;
   }
-
-  std::string dir_;
-  std::filesystem::path oldCwd_;
 };

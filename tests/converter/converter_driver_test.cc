@@ -7,7 +7,7 @@
 
 #include "tests/converter/converter_test_support.h"
 #include "tests/converter/muf_builder.h"
-#include "tests/converter/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

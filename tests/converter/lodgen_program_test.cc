@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/converter/muf_builder.h"
-#include "tests/converter/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

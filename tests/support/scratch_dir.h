@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class ScratchDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarn-lodgen-XXXXXX";
+    char pattern[] = "/tmp/tarn-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     oldCwd_ = std::filesystem::current_path();
@@ -34,6 +36,16 @@ class ScratchDirTest : public ::testing::Test {
 
   bool Exists(const std::string& name) {
     return std::filesystem::exists(std::filesystem::path(dir_) / name);
+  }
+
+  // The names in the scratch directory, sorted.
+  std::vector<std::string> Files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   std::string dir_;
