@@ -140,7 +140,7 @@ uint16_t AskParagraphs(ConverterRun& run, std::string_view prompt, std::string_v
   for (;;) {
     int64_t bytes = AskNumber(run, prompt);
     if (bytes > 0xFFF0) ConverterFail(run, 5);
-    uint16_t paragraphs = bytes > 0 ? static_cast<uint16_t>((bytes + 15) / 16) : 0;
+    const auto paragraphs = static_cast<uint16_t>(bytes > 0 ? (bytes + 15) / 16 : 0);
     if (paragraphs > 0 || AskYesNo(run, sure) == 'Y') return paragraphs;
   }
 }
