@@ -261,14 +261,13 @@ void AssembleStatement(Assembler& as) {
         SkipBlanks(as);
         held = ScanName(as) > 0;
       } else {
+        // NAME$ = value assigns a local name; anything else is no statement.
         SkipBlanks(as);
-        if (CurrentCharAt(as) == '=') {
-          MakeLocalName(as);
-        } else {
+        if (CurrentCharAt(as) != '=') {
           ReportError(as, 12);
-          held = false;
           return;
         }
+        MakeLocalName(as);
         break;
       }
     } else {
@@ -277,19 +276,20 @@ void AssembleStatement(Assembler& as) {
   }
   if (held) {
     SkipBlanks(as);
-    if (MatchChar(as, '=')) {
-      int kind = MatchChar(as, '=') ? 0x80 : 0;
-      SkipBlanks(as);
-      std::string name = as.NameBuffer;
-      EvaluateExpression(as, 32, 0x1C);
-      as.ListShowsValue = true;
-      as.NameBuffer = name;
-      EnterSymbol(as);
-      DefineSymbol(as, kind);
-    } else {
+    if (!MatchChar(as, '=')) {
       AssembleOperation(as);
       return;
     }
+    // The right side is evaluated before the name is entered: in X = X+1 it
+    // reads the old value.
+    const int kind = MatchChar(as, '=') ? 0x80 : 0;
+    SkipBlanks(as);
+    const std::string name = as.NameBuffer;
+    EvaluateExpression(as, 32, 0x1C);
+    as.ListShowsValue = true;
+    as.NameBuffer = name;
+    EnterSymbol(as);
+    DefineSymbol(as, kind);
     ExpectEnd(as, 46);
   } else if (MatchChar(as, '.')) {
     DispatchDirective(as, true);
