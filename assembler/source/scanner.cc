@@ -3,19 +3,6 @@
 #include "assembler/driver/assembler.h"
 #include "common/text.h"
 
-bool IsBlankChar(unsigned char c) { return c == ' ' || c == '\t'; }
-bool IsStatementEndChar(unsigned char c) { return c == ';' || c == '\r' || c == '\\'; }
-bool IsNameStart(unsigned char folded) {
-  return folded == '?' || folded == '_' || (folded >= 'A' && folded <= 'Z');
-}
-bool IsNameChar(unsigned char folded) {
-  return IsNameStart(folded) || (folded >= '0' && folded <= '9');
-}
-
-bool IsBlank(const Assembler& as) { return IsBlankChar(CurrentCharAt(as)); }
-bool IsComma(const Assembler& as) { return CurrentCharAt(as) == ','; }
-bool AtStatementEnd(const Assembler& as) { return IsStatementEndChar(CurrentCharAt(as)); }
-
 bool IsDigit(Assembler& as) {
   as.CurrentChar = CurrentCharAt(as);
   return as.CurrentChar >= '0' && as.CurrentChar <= '9';
@@ -35,10 +22,6 @@ bool HexDigitValue(Assembler& as) {
   return false;
 }
 
-void SkipBlanks(Assembler& as) {
-  while (as.ScanPos <= as.LineEnd && IsBlankChar(CurrentCharAt(as))) ++as.ScanPos;
-}
-
 void RequireBlank(Assembler& as) {
   if (IsBlank(as)) {
     SkipBlanks(as);
@@ -47,32 +30,23 @@ void RequireBlank(Assembler& as) {
   }
 }
 
-bool MatchChar(Assembler& as, unsigned char c) {
-  if (as.ScanPos > as.LineEnd || CurrentCharAt(as) != c) return false;
-  ++as.ScanPos;
-  return true;
-}
-
-bool MatchKeyword(Assembler& as, std::string_view word) {
-  for (size_t i = 0; i < word.size(); ++i) {
-    int pos = as.ScanPos + static_cast<int>(i);
-    if (pos > as.LineEnd) return false;
-    if (UpcaseTable[CharAt(as, pos)] != static_cast<unsigned char>(word[i])) return false;
-  }
-  as.ScanPos += static_cast<int>(word.size());
-  return true;
-}
-
 int ScanName(Assembler& as) {
   as.NameBuffer.clear();
   if (as.ScanPos > as.LineEnd || !IsNameStart(UpcaseTable[CurrentCharAt(as)])) return 0;
-  while (as.ScanPos <= as.LineEnd) {
-    unsigned char folded = UpcaseTable[CurrentCharAt(as)];
+  // The name is folded into a local buffer and stored once: appending to
+  // NameBuffer character by character was a large part of every statement.
+  char name[kNameMax];
+  size_t length = 0;
+  int pos = as.ScanPos;  // at least 1: the name start was read there
+  while (pos <= as.LineEnd) {
+    unsigned char folded = UpcaseTable[as.LineBuffer[pos]];
     if (!IsNameChar(folded)) break;
-    if (as.NameBuffer.size() < kNameMax) as.NameBuffer += static_cast<char>(folded);
-    ++as.ScanPos;
+    if (length < kNameMax) name[length++] = static_cast<char>(folded);
+    ++pos;
   }
-  return static_cast<int>(as.NameBuffer.size());
+  as.ScanPos = pos;
+  as.NameBuffer.assign(name, length);
+  return static_cast<int>(length);
 }
 
 bool SkipComma(Assembler& as) {

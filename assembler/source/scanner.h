@@ -4,23 +4,62 @@
 
 #include <string_view>
 
-struct Assembler;
+#include "assembler/driver/assembler.h"
+#include "common/text.h"
 
-bool IsBlankChar(unsigned char c);          // space or tab
-bool IsStatementEndChar(unsigned char c);   // ";", CR or "\"
-bool IsNameStart(unsigned char folded);     // "?", "A".."Z", "_"
-bool IsNameChar(unsigned char folded);      // name start or digit
+// The character tests and the small scanning steps run several times for
+// every character of every line; they are defined here so that they inline.
 
-bool IsBlank(const Assembler& as);
-bool IsComma(const Assembler& as);
-bool AtStatementEnd(const Assembler& as);
-bool IsDigit(Assembler& as);          // stores CurrentChar
-bool HexDigitValue(Assembler& as);    // from CurrentChar into DigitValue
-void SkipBlanks(Assembler& as);
-void RequireBlank(Assembler& as);     // error 45 when no blank
-bool MatchChar(Assembler& as, unsigned char c);
-bool MatchKeyword(Assembler& as, std::string_view word);
-int ScanName(Assembler& as);          // into NameBuffer, answers its length
+inline bool IsBlankChar(unsigned char c) {
+  return c == ' ' || c == '\t';
+}
+// ";", CR or "\"
+inline bool IsStatementEndChar(unsigned char c) {
+  return c == ';' || c == '\r' || c == '\\';
+}
+// "?", "A".."Z", "_"
+inline bool IsNameStart(unsigned char folded) {
+  return folded == '?' || folded == '_' || (folded >= 'A' && folded <= 'Z');
+}
+// name start or digit
+inline bool IsNameChar(unsigned char folded) {
+  return IsNameStart(folded) || (folded >= '0' && folded <= '9');
+}
+
+inline bool IsBlank(const Assembler& as) {
+  return IsBlankChar(CurrentCharAt(as));
+}
+inline bool IsComma(const Assembler& as) {
+  return CurrentCharAt(as) == ',';
+}
+inline bool AtStatementEnd(const Assembler& as) {
+  return IsStatementEndChar(CurrentCharAt(as));
+}
+
+inline void SkipBlanks(Assembler& as) {
+  while (as.ScanPos <= as.LineEnd && IsBlankChar(CurrentCharAt(as))) ++as.ScanPos;
+}
+
+inline bool MatchChar(Assembler& as, unsigned char c) {
+  if (as.ScanPos > as.LineEnd || CurrentCharAt(as) != c) return false;
+  ++as.ScanPos;
+  return true;
+}
+
+inline bool MatchKeyword(Assembler& as, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    int pos = as.ScanPos + static_cast<int>(i);
+    if (pos > as.LineEnd) return false;
+    if (UpcaseTable[CharAt(as, pos)] != static_cast<unsigned char>(word[i])) return false;
+  }
+  as.ScanPos += static_cast<int>(word.size());
+  return true;
+}
+
+bool IsDigit(Assembler& as);        // stores CurrentChar
+bool HexDigitValue(Assembler& as);  // from CurrentChar into DigitValue
+void RequireBlank(Assembler& as);   // error 45 when no blank
+int ScanName(Assembler& as);        // into NameBuffer, answers its length
 bool SkipComma(Assembler& as);
 void ExpectEnd(Assembler& as, int errorNumber);
 void SkipToStatementEnd(Assembler& as);
