@@ -9,6 +9,7 @@
 // names costs a logarithm per insertion instead of a walk.
 #include "assembler/source/symbol_table.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "assembler/driver/assembler.h"
@@ -30,7 +31,7 @@ SymbolBucket& BucketOf(SymbolTable& table, const std::string& name) {
 Symbol* NewSymbol(SymbolTable& table, const std::string& name) {
   Symbol& s = table.records.emplace_back();
   s.name = name;
-  table.index.emplace(name, &s);
+  table.index.emplace(&s);
   ++table.SymbolCount;
   return &s;
 }
@@ -75,7 +76,7 @@ Symbol* InsertSymbol(SymbolTable& table, const std::string& name) {
   const bool wasEmpty = !b.head;
   const bool startedAtMiddle = !wasEmpty && b.middle && !(name < b.middle->name);
   Symbol* s = NewSymbol(table, name);
-  auto at = b.sorted.emplace(name, s).first;
+  auto at = b.sorted.emplace(s->name, s).first;
   if (at == b.sorted.begin()) {
     s->next = b.head;
     b.head = s;
@@ -93,7 +94,76 @@ Value ApcValue(const Assembler& as) {
   return as.ApcSymbol ? as.ApcSymbol->value : 0;
 }
 
+// FNV-1a over the name's bytes.
+uint64_t NameHash(std::string_view name) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (unsigned char c : name) h = (h ^ c) * 0x100000001B3ull;
+  return h;
+}
+
+// The home slot of a hash: its top bits after a multiplicative mix, so that
+// names differing only in their last digit spread over the table.
+size_t HomeSlot(uint64_t hash, size_t mask) {
+  return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 }  // namespace
+
+const SymbolIndex::Entry* SymbolIndex::find(std::string_view name) const {
+  if (slots.empty()) return end();
+  const uint64_t h = NameHash(name);
+  const size_t mask = slots.size() - 1;
+  for (size_t i = HomeSlot(h, mask);; i = (i + 1) & mask) {
+    const Entry& e = slots[i];
+    if (!e.second) return end();
+    if (e.hash == h && e.second->name == name) return &e;
+  }
+}
+
+void SymbolIndex::emplace(Symbol* symbol) {
+  if (find(symbol->name) != end()) return;
+  if ((used + 1) * 4 > slots.size() * 3) {
+    std::vector<Entry> old(std::max<size_t>(256, slots.size() * 2));
+    old.swap(slots);
+    const size_t mask = slots.size() - 1;
+    for (const Entry& e : old) {
+      if (!e.second) continue;
+      size_t i = HomeSlot(e.hash, mask);
+      while (slots[i].second) i = (i + 1) & mask;
+      slots[i] = e;
+    }
+  }
+  const uint64_t h = NameHash(symbol->name);
+  const size_t mask = slots.size() - 1;
+  size_t i = HomeSlot(h, mask);
+  while (slots[i].second) i = (i + 1) & mask;
+  slots[i] = Entry{symbol, h};
+  ++used;
+}
+
+void SymbolIndex::erase(std::string_view name) {
+  const Entry* found = find(name);
+  if (found == end()) return;
+  const size_t mask = slots.size() - 1;
+  size_t hole = static_cast<size_t>(found - slots.data());
+  // Backward shift: every entry of the run behind the hole whose home slot
+  // does not lie between the hole and itself moves into the hole, so that
+  // no probe sequence is broken and no tombstone is left.
+  for (size_t j = (hole + 1) & mask; slots[j].second; j = (j + 1) & mask) {
+    const size_t home = HomeSlot(slots[j].hash, mask);
+    const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    if (homeInRange) continue;
+    slots[hole] = slots[j];
+    hole = j;
+  }
+  slots[hole] = Entry{};
+  --used;
+}
+
+void SymbolIndex::clear() {
+  slots.clear();
+  used = 0;
+}
 
 void ClearSymbolTable(SymbolTable& table) {
   // Records stay allocated: references to them remain valid for the run.

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 struct MacroDescriptor;
 struct XrefLine;
@@ -27,12 +27,34 @@ constexpr uint8_t SYM_FROM_REF = 0x40;
 constexpr uint8_t SYM_SET = 0x80;
 
 struct Symbol {
-  Symbol* next = nullptr;        // next symbol of the bucket, ascending name order
-  XrefLine* xrefLines = nullptr;  // line numbers of the cross reference
+  Symbol* next = nullptr;           // next symbol of the bucket, ascending name order
+  XrefLine* xrefLines = nullptr;    // line numbers of the cross reference
   MacroDescriptor* body = nullptr;  // macro body, or PredefinedMarker
   Value value = 0;
   uint8_t flags = 0;
   std::string name;
+};
+
+// The exact-name index: open addressing with linear probing, the slots
+// holding the symbol and the hash of its name. A lookup hashes the name once
+// and reads one slot array and the symbols it meets; no key is copied (the
+// names are the symbols' own). find, end and ->second read as a map's do.
+struct SymbolIndex {
+  struct Entry {
+    Symbol* second = nullptr;  // null in an empty slot
+    uint64_t hash = 0;
+  };
+  // The entry of the name, or end() when there is none.
+  const Entry* find(std::string_view name) const;
+  const Entry* end() const { return nullptr; }
+  // Adds the symbol under its own name unless the name is present already.
+  void emplace(Symbol* symbol);
+  void erase(std::string_view name);
+  void clear();
+  size_t size() const { return used; }
+
+  std::vector<Entry> slots;  // a power of two in size, at most 3/4 in use
+  size_t used = 0;
 };
 
 struct SymbolBucket {
@@ -42,7 +64,8 @@ struct SymbolBucket {
   uint16_t count = 0;
   // The same names in order, to find an insertion point or the element in
   // front of `middle` without walking the list.
-  std::map<std::string, Symbol*> sorted;
+  // The keys are the symbols' own names, which never change or move.
+  std::map<std::string_view, Symbol*> sorted;
   // Set when a symbol was unlinked: count and middlePos no longer give
   // positions in the list, so the middle is found by walking.
   bool unlinked = false;
@@ -53,7 +76,7 @@ constexpr int kBucketCount = 48;  // first characters "0" (0x30) to "_" (0x5F)
 struct SymbolTable {
   SymbolBucket buckets[kBucketCount];
   std::deque<Symbol> records;  // never freed; addresses stay valid for the run
-  std::unordered_map<std::string, Symbol*> index;  // exact-name index beside the buckets
+  SymbolIndex index;           // exact-name index beside the buckets
   Symbol* CurrentSymbol = nullptr;
   bool SymbolMissing = false;
   uint16_t SymbolCount = 0;
@@ -61,7 +84,9 @@ struct SymbolTable {
   std::shared_ptr<MacroDescriptor> markerRecord;  // owns the record PredefinedMarker points to
 };
 
-inline uint8_t KindOf(const Symbol& s) { return s.flags & SYM_KIND_MASK; }
+inline uint8_t KindOf(const Symbol& s) {
+  return s.flags & SYM_KIND_MASK;
+}
 
 struct Assembler;
 
