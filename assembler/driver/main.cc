@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   Console console = OpenConsole();
-  Assembler as;
+  // The state is left to the process exit instead of being destroyed: taking
+  // down tens of thousands of symbols piece by piece is time spent on
+  // nothing. The static pointer keeps it reachable for leak checkers.
+  static Assembler* const state = new Assembler;
+  Assembler& as = *state;
   as.console = &console;
   int code = RunAssembler(as, args);
   std::fflush(stdout);
