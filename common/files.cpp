@@ -183,6 +183,11 @@ bool OpenInputFile(InputFile& file, std::string_view dosName) {
         file.error = ErrorText(EISDIR);
         return false;
       }
+      // One allocation of the right size: growing the text while reading
+      // copied a large file several times over.
+      if (S_ISREG(info.st_mode) && info.st_size > 0) {
+        file.data.reserve(static_cast<std::size_t>(info.st_size));
+      }
       bool ok = ReadAll(fd, file.data, file.error);
       close(fd);
       if (!ok) return false;
