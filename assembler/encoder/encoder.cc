@@ -30,6 +30,14 @@ enum class Exit { kEnd, kFatal };
 struct Run {
   Assembler& as;
   std::vector<uint8_t>& t;
+  // The table's bytes and size, read once: the table does not change size
+  // while a statement is encoded, and its bytes are read dozens of times per
+  // statement. Pairs of bytes read together (op and argument, flow word) are
+  // checked once with Pair().
+  const uint8_t* tableBytes = t.data();
+  size_t tableSize = t.size();
+  // T[7], read once the header is known to be in the table.
+  unsigned actionBytes = 0;
   uint8_t b[kCodeBufferSize + 1] = {};  // B[1]..B[34]; B[0] is never used
   unsigned p = 0;
   int committed = 0;
@@ -47,17 +55,24 @@ struct Run {
   long steps = 0;
 
   uint8_t T(unsigned off) const {
-    if (off >= t.size()) throw TableFault{};
-    return t[off];
+    if (off >= tableSize) throw TableFault{};
+    return tableBytes[off];
+  }
+  // T[off] and T[off + 1].
+  void Pair(unsigned off, uint8_t& first, uint8_t& second) const {
+    if (off + 1 >= tableSize) throw TableFault{};
+    first = tableBytes[off];
+    second = tableBytes[off + 1];
   }
   uint8_t& B(int i) {
     if (i < 1 || i > kCodeBufferSize) throw TableFault{};
     return b[i];
   }
-  // First byte of group `slot` (after its count).
+  // First byte of group `slot` (after its count). The group offsets lie in
+  // the header, which AssembleInstruction has found inside the table.
   int GroupPos(int slot) {
     if (slot < 0 || slot > 7) throw TableFault{};
-    return T(kHdrGroups + static_cast<unsigned>(slot)) + 1;
+    return tableBytes[kHdrGroups + static_cast<unsigned>(slot)] + 1;
   }
   unsigned char Char(int pos) const { return UpcaseTable[CharAt(as, pos)]; }
 };
@@ -238,8 +253,9 @@ bool PerformTest(Run& r, uint8_t op, uint8_t arg) {
   if (op < kStepTest) {  // keyword
     int pos = r.committed;
     unsigned q = target;
-    while (r.T(q) != 0 && r.T(q) == r.Char(pos)) ++q, ++pos;
-    if (r.T(q) != 0) return false;
+    uint8_t c;
+    while ((c = r.T(q)) != 0 && c == r.Char(pos)) ++q, ++pos;
+    if (c != 0) return false;
     as.ScanPos = r.committed = pos;
     return true;
   }
@@ -400,10 +416,10 @@ uint8_t Reverse8(uint8_t x) {
 // Runs the action area at `a`; false when the table asks for a fatal stop.
 bool RunActions(Run& r, unsigned a) {
   Assembler& as = r.as;
-  unsigned count = r.T(kHdrActionBytes) / 2u;
+  unsigned count = r.actionBytes / 2u;
   for (unsigned i = 0; i < count; ++i) {
-    uint8_t op = r.T(a + 2 * i);
-    uint8_t arg = r.T(a + 2 * i + 1);
+    uint8_t op, arg;
+    r.Pair(a + 2 * i, op, arg);
     int code = op >> 3;
     if (code == kActEnd) break;
     int slot = r.slotOverride < 8 ? r.slotOverride : (op & 7);
@@ -575,8 +591,8 @@ Exit RunProgram(Run& r) {
   Assembler& as = r.as;
   for (;;) {
     if (++r.steps > kStepBudget) throw TableFault{};
-    uint8_t op = r.T(r.p);
-    uint8_t arg = r.T(r.p + 1);
+    uint8_t op, arg;
+    r.Pair(r.p, op, arg);
     r.p += 2;
     if (op < kStepNameList) {
       if (r.depth == kMaxCalls) {
@@ -591,9 +607,9 @@ Exit RunProgram(Run& r) {
     r.matched = PerformTest(r, op, arg);
     for (;;) {  // step completion; a return comes back here with the caller's step
       unsigned actions = r.p;
-      unsigned flow = r.p + r.T(kHdrActionBytes);
-      uint8_t f = r.T(flow);
-      uint8_t g = r.T(flow + 1);
+      unsigned flow = r.p + r.actionBytes;
+      uint8_t f, g;
+      r.Pair(flow, f, g);
       r.p = flow + 2;
       int ok = (f >> 4) & 3;
       int fail = f >> 6;
@@ -724,6 +740,7 @@ void AssembleInstruction(Assembler& as) {
   try {
     int length = static_cast<int>(as.NameBuffer.size());
     int shortest = r.T(kHdrShortest), longest = r.T(kHdrLongest);
+    r.actionBytes = t[kHdrActionBytes];  // the header is inside the table
     if (longest <= 8 && length > 8) length = 8;
     if (length < shortest || length > longest) {
       ReportError(as, 43);
@@ -748,7 +765,7 @@ void AssembleInstruction(Assembler& as) {
     if (RunProgram(r) == Exit::kFatal) return;
     // Check every group before emitting any byte.
     for (int j = 0; j < 8; ++j) {
-      int g = r.T(kHdrGroups + static_cast<unsigned>(j));
+      int g = t[kHdrGroups + static_cast<unsigned>(j)];
       r.B(g);
       if (g + r.b[g] > kCodeBufferSize) throw TableFault{};
     }
