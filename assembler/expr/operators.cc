@@ -3,6 +3,7 @@
 // All arithmetic is on 32 bits. Addition and subtraction wrap around;
 // multiplication, division and powers work on magnitudes and report an
 // overflow (error 5) when the magnitude does not fit 32 unsigned bits.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string_view>
@@ -180,27 +181,31 @@ constexpr OperatorWord kSumOperators[] = {
     {".XOR.", Xor},
 };
 
-// The first character of every operator word is the folding of itself only.
+// The characters that start a word of the table. No other character folds
+// to one of them (they are punctuation marks), so the character at the scan
+// position rules out most places without a keyword match: an operand is
+// mostly followed by a comma, a blank or the end.
 template <size_t N>
-constexpr bool FirstCharactersFoldOnlyFromThemselves(const OperatorWord (&table)[N]) {
-  for (const OperatorWord& o : table) {
-    for (int x = 0; x < 256; ++x) {
-      if (UpcaseTable[x] == static_cast<unsigned char>(o.word[0]) && x != UpcaseTable[x]) {
-        return false;
-      }
-    }
+constexpr std::array<bool, 256> FirstCharacters(const OperatorWord (&table)[N]) {
+  std::array<bool, 256> starts{};
+  for (const OperatorWord& o : table) starts[static_cast<unsigned char>(o.word[0])] = true;
+  return starts;
+}
+constexpr bool FoldOnlyFromThemselves(const std::array<bool, 256>& starts) {
+  for (int x = 0; x < 256; ++x) {
+    if (starts[UpcaseTable[x]] && x != UpcaseTable[x]) return false;
   }
   return true;
 }
-static_assert(FirstCharactersFoldOnlyFromThemselves(kProductOperators));
-static_assert(FirstCharactersFoldOnlyFromThemselves(kSumOperators));
+constexpr std::array<bool, 256> kProductStarts = FirstCharacters(kProductOperators);
+constexpr std::array<bool, 256> kSumStarts = FirstCharacters(kSumOperators);
+static_assert(FoldOnlyFromThemselves(kProductStarts) && FoldOnlyFromThemselves(kSumStarts));
 
 template <size_t N>
-BinaryOp MatchOperator(Assembler& as, const OperatorWord (&table)[N]) {
-  // No other character folds to an operator's first character (a punctuation
-  // mark): comparing it alone rules out most words without a keyword match,
-  // as an operand is mostly followed by a comma, a blank or the end.
+BinaryOp MatchOperator(Assembler& as, const OperatorWord (&table)[N],
+                       const std::array<bool, 256>& starts) {
   const unsigned char c = CurrentCharAt(as);
+  if (!starts[c]) return nullptr;
   for (const OperatorWord& o : table) {
     if (static_cast<unsigned char>(o.word[0]) == c && MatchKeyword(as, o.word)) return o.op;
   }
@@ -350,7 +355,7 @@ void ParseSum(Assembler& as) {
   }
   while (Valid(as)) {
     if (CurrentCharAt(as) == '+' && PlusGivenBack(as)) return;
-    const BinaryOp op = MatchOperator(as, kSumOperators);
+    const BinaryOp op = MatchOperator(as, kSumOperators, kSumStarts);
     if (!op) return;
     ParseProduct(as);
     if (!Valid(as)) return;
@@ -361,7 +366,7 @@ void ParseSum(Assembler& as) {
 void ParseProduct(Assembler& as) {
   ParseOperand(as);
   while (Valid(as)) {
-    const BinaryOp op = MatchOperator(as, kProductOperators);
+    const BinaryOp op = MatchOperator(as, kProductOperators, kProductStarts);
     if (!op) return;
     ParseOperand(as);
     if (!Valid(as)) return;
