@@ -1,7 +1,25 @@
 #include "assembler/source/scanner.h"
 
+#include <array>
+
 #include "assembler/driver/assembler.h"
 #include "common/text.h"
+
+namespace {
+
+// The folded form of each character that may stand in a name; 0 for the
+// others. One look-up per character of the name instead of folding and
+// classifying.
+constexpr std::array<unsigned char, 256> BuildNameFold() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if (IsNameChar(UpcaseTable[c])) table[c] = UpcaseTable[c];
+  }
+  return table;
+}
+constexpr std::array<unsigned char, 256> kNameFold = BuildNameFold();
+
+}  // namespace
 
 bool IsDigit(Assembler& as) {
   as.CurrentChar = CurrentCharAt(as);
@@ -39,8 +57,8 @@ int ScanName(Assembler& as) {
   size_t length = 0;
   int pos = as.ScanPos;  // at least 1: the name start was read there
   while (pos <= as.LineEnd) {
-    unsigned char folded = UpcaseTable[as.LineBuffer[pos]];
-    if (!IsNameChar(folded)) break;
+    unsigned char folded = kNameFold[as.LineBuffer[pos]];
+    if (folded == 0) break;
     if (length < kNameMax) name[length++] = static_cast<char>(folded);
     ++pos;
   }

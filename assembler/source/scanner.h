@@ -10,19 +10,19 @@
 // The character tests and the small scanning steps run several times for
 // every character of every line; they are defined here so that they inline.
 
-inline bool IsBlankChar(unsigned char c) {
+constexpr bool IsBlankChar(unsigned char c) {
   return c == ' ' || c == '\t';
 }
 // ";", CR or "\"
-inline bool IsStatementEndChar(unsigned char c) {
+constexpr bool IsStatementEndChar(unsigned char c) {
   return c == ';' || c == '\r' || c == '\\';
 }
 // "?", "A".."Z", "_"
-inline bool IsNameStart(unsigned char folded) {
+constexpr bool IsNameStart(unsigned char folded) {
   return folded == '?' || folded == '_' || (folded >= 'A' && folded <= 'Z');
 }
 // name start or digit
-inline bool IsNameChar(unsigned char folded) {
+constexpr bool IsNameChar(unsigned char folded) {
   return IsNameStart(folded) || (folded >= '0' && folded <= '9');
 }
 
