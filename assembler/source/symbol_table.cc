@@ -10,6 +10,7 @@
 #include "assembler/source/symbol_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "assembler/driver/assembler.h"
@@ -107,62 +108,84 @@ size_t HomeSlot(uint64_t hash, size_t mask) {
   return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
+constexpr size_t kNoSlot = SIZE_MAX;
+
+uint64_t SlotOf(uint64_t hash, size_t number) {
+  return (hash >> 32) << 32 | (number + 1);
+}
+size_t EntryOf(uint64_t slot) {
+  return static_cast<size_t>(slot & 0xFFFFFFFF) - 1;
+}
+
+// The slot holding the name, or kNoSlot.
+size_t FindSlot(const SymbolIndex& index, std::string_view name, uint64_t hash) {
+  if (index.slots.empty()) return kNoSlot;
+  const size_t mask = index.slots.size() - 1;
+  for (size_t i = HomeSlot(hash, mask);; i = (i + 1) & mask) {
+    const uint64_t slot = index.slots[i];
+    if (slot == 0) return kNoSlot;
+    if (slot >> 32 == hash >> 32 && index.entries[EntryOf(slot)].second->name == name) return i;
+  }
+}
+
+void PlaceSlot(SymbolIndex& index, uint64_t hash, size_t number) {
+  const size_t mask = index.slots.size() - 1;
+  size_t i = HomeSlot(hash, mask);
+  while (index.slots[i] != 0) i = (i + 1) & mask;
+  index.slots[i] = SlotOf(hash, number);
+}
+
 }  // namespace
 
 const SymbolIndex::Entry* SymbolIndex::find(std::string_view name) const {
-  if (slots.empty()) return end();
-  const uint64_t h = NameHash(name);
-  const size_t mask = slots.size() - 1;
-  for (size_t i = HomeSlot(h, mask);; i = (i + 1) & mask) {
-    const Entry& e = slots[i];
-    if (!e.second) return end();
-    if (e.hash == h && e.second->name == name) return &e;
-  }
+  const size_t i = FindSlot(*this, name, NameHash(name));
+  return i == kNoSlot ? end() : &entries[EntryOf(slots[i])];
 }
 
 void SymbolIndex::emplace(Symbol* symbol) {
-  if (find(symbol->name) != end()) return;
-  if ((used + 1) * 4 > slots.size() * 3) {
-    std::vector<Entry> old(std::max<size_t>(256, slots.size() * 2));
-    old.swap(slots);
-    const size_t mask = slots.size() - 1;
-    for (const Entry& e : old) {
-      if (!e.second) continue;
-      size_t i = HomeSlot(e.hash, mask);
-      while (slots[i].second) i = (i + 1) & mask;
-      slots[i] = e;
+  const uint64_t hash = NameHash(symbol->name);
+  if (FindSlot(*this, symbol->name, hash) != kNoSlot) return;
+  if ((entries.size() + 1) * 4 > slots.size() * 3) {
+    slots.assign(std::max<size_t>(256, slots.size() * 2), 0);
+    for (size_t n = 0; n < entries.size(); ++n) {
+      PlaceSlot(*this, NameHash(entries[n].second->name), n);
     }
   }
-  const uint64_t h = NameHash(symbol->name);
-  const size_t mask = slots.size() - 1;
-  size_t i = HomeSlot(h, mask);
-  while (slots[i].second) i = (i + 1) & mask;
-  slots[i] = Entry{symbol, h};
-  ++used;
+  entries.push_back(Entry{symbol});
+  PlaceSlot(*this, hash, entries.size() - 1);
 }
 
 void SymbolIndex::erase(std::string_view name) {
-  const Entry* found = find(name);
-  if (found == end()) return;
+  size_t hole = FindSlot(*this, name, NameHash(name));
+  if (hole == kNoSlot) return;
+  const size_t number = EntryOf(slots[hole]);
   const size_t mask = slots.size() - 1;
-  size_t hole = static_cast<size_t>(found - slots.data());
-  // Backward shift: every entry of the run behind the hole whose home slot
-  // does not lie between the hole and itself moves into the hole, so that
-  // no probe sequence is broken and no tombstone is left.
-  for (size_t j = (hole + 1) & mask; slots[j].second; j = (j + 1) & mask) {
-    const size_t home = HomeSlot(slots[j].hash, mask);
+  // Backward shift: every slot of the run behind the hole whose home does
+  // not lie between the hole and itself moves into the hole, so that no
+  // probe sequence is broken and no tombstone is left.
+  for (size_t j = (hole + 1) & mask; slots[j] != 0; j = (j + 1) & mask) {
+    const size_t home = HomeSlot(NameHash(entries[EntryOf(slots[j])].second->name), mask);
     const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
     if (homeInRange) continue;
     slots[hole] = slots[j];
     hole = j;
   }
-  slots[hole] = Entry{};
-  --used;
+  slots[hole] = 0;
+  // The last entry takes the erased one's place; its slot follows it.
+  const size_t last = entries.size() - 1;
+  if (number != last) {
+    const uint64_t hash = NameHash(entries[last].second->name);
+    size_t i = HomeSlot(hash, mask);
+    while (EntryOf(slots[i]) != last) i = (i + 1) & mask;
+    slots[i] = SlotOf(hash, number);
+    entries[number] = entries[last];
+  }
+  entries.pop_back();
 }
 
 void SymbolIndex::clear() {
+  entries.clear();
   slots.clear();
-  used = 0;
 }
 
 void ClearSymbolTable(SymbolTable& table) {

@@ -35,14 +35,13 @@ struct Symbol {
   std::string name;
 };
 
-// The exact-name index: open addressing with linear probing, the slots
-// holding the symbol and the hash of its name. A lookup hashes the name once
-// and reads one slot array and the symbols it meets; no key is copied (the
-// names are the symbols' own). find, end and ->second read as a map's do.
+// The exact-name index: open addressing with linear probing. A lookup hashes
+// the name once and reads the slot array, the entry and the symbol; no key is
+// copied (the names are the symbols' own). find, end and ->second read as a
+// map's do; an entry pointer is valid until the next emplace or erase.
 struct SymbolIndex {
   struct Entry {
-    Symbol* second = nullptr;  // null in an empty slot
-    uint64_t hash = 0;
+    Symbol* second = nullptr;
   };
   // The entry of the name, or end() when there is none.
   const Entry* find(std::string_view name) const;
@@ -51,10 +50,15 @@ struct SymbolIndex {
   void emplace(Symbol* symbol);
   void erase(std::string_view name);
   void clear();
-  size_t size() const { return used; }
+  size_t size() const { return entries.size(); }
 
-  std::vector<Entry> slots;  // a power of two in size, at most 3/4 in use
-  size_t used = 0;
+  // The symbols, in the order they were added; the last moves into the place
+  // of an erased one.
+  std::vector<Entry> entries;
+  // A slot holds the upper half of the name's hash beside the entry number
+  // + 1, and is 0 when empty: eight bytes a slot keep the array small enough
+  // to stay in the cache. A power of two in size, at most 3/4 in use.
+  std::vector<uint64_t> slots;
 };
 
 struct SymbolBucket {
