@@ -4,7 +4,6 @@
 #include "assembler/encoder/encoder.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
@@ -685,9 +684,14 @@ uint64_t MnemonicKey(const uint8_t* name, int length) {
 }
 
 // A slot holds the entry offset + 1 in bits 15-0 and the length in 23-16.
+// Mnemonics are a few characters long: a plain loop beats a call to memcmp.
 bool SlotMatches(const std::vector<uint8_t>& t, uint32_t slot, const uint8_t* name, int length) {
-  return static_cast<int>(slot >> 16) == length &&
-         std::memcmp(&t[(slot & 0xFFFF) - 1], name, static_cast<size_t>(length)) == 0;
+  if (static_cast<int>(slot >> 16) != length) return false;
+  const uint8_t* entry = &t[(slot & 0xFFFF) - 1];
+  for (int k = 0; k < length; ++k) {
+    if (entry[k] != name[k]) return false;
+  }
+  return true;
 }
 
 // Fills the lookup from the mnemonic lists, each walked in order; a name
