@@ -49,22 +49,20 @@ void RequireBlank(Assembler& as) {
 }
 
 int ScanName(Assembler& as) {
-  as.NameBuffer.clear();
+  std::string& name = as.NameBuffer;
+  name.clear();
   if (as.ScanPos > as.LineEnd || !IsNameStart(UpcaseTable[CurrentCharAt(as)])) return 0;
-  // The name is folded into a local buffer and stored once: appending to
-  // NameBuffer character by character was a large part of every statement.
-  char name[kNameMax];
-  size_t length = 0;
+  // Appending character by character stays inline (the buffer keeps its
+  // capacity from name to name); copying a finished name costs a call.
   int pos = as.ScanPos;  // at least 1: the name start was read there
   while (pos <= as.LineEnd) {
     unsigned char folded = kNameFold[as.LineBuffer[pos]];
     if (folded == 0) break;
-    if (length < kNameMax) name[length++] = static_cast<char>(folded);
+    if (name.size() < kNameMax) name += static_cast<char>(folded);
     ++pos;
   }
   as.ScanPos = pos;
-  as.NameBuffer.assign(name, length);
-  return static_cast<int>(length);
+  return static_cast<int>(name.size());
 }
 
 bool SkipComma(Assembler& as) {
