@@ -48,10 +48,9 @@ void RequireBlank(Assembler& as) {
   }
 }
 
-int ScanName(Assembler& as) {
+int ScanNameFromStart(Assembler& as) {
   std::string& name = as.NameBuffer;
   name.clear();
-  if (as.ScanPos > as.LineEnd || !IsNameStart(UpcaseTable[CurrentCharAt(as)])) return 0;
   // Appending character by character stays inline (the buffer keeps its
   // capacity from name to name); copying a finished name costs a call.
   int pos = as.ScanPos;  // at least 1: the name start was read there

@@ -59,7 +59,17 @@ inline bool MatchKeyword(Assembler& as, std::string_view word) {
 bool IsDigit(Assembler& as);        // stores CurrentChar
 bool HexDigitValue(Assembler& as);  // from CurrentChar into DigitValue
 void RequireBlank(Assembler& as);   // error 45 when no blank
-int ScanName(Assembler& as);        // into NameBuffer, answers its length
+// The name at ScanPos, whose first character is a name start, into NameBuffer.
+int ScanNameFromStart(Assembler& as);
+// Into NameBuffer, answers its length. Inline because most places asked for
+// a name hold none (numbers, operators, blanks).
+inline int ScanName(Assembler& as) {
+  if (!IsNameStart(UpcaseTable[CurrentCharAt(as)])) {
+    as.NameBuffer.clear();
+    return 0;
+  }
+  return ScanNameFromStart(as);
+}
 bool SkipComma(Assembler& as);
 void ExpectEnd(Assembler& as, int errorNumber);
 void SkipToStatementEnd(Assembler& as);
