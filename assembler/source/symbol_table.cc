@@ -95,6 +95,15 @@ Value ApcValue(const Assembler& as) {
   return as.ApcSymbol ? as.ApcSymbol->value : 0;
 }
 
+// Names are a few characters long: a plain loop beats a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
 // FNV-1a over the name's bytes.
 uint64_t NameHash(std::string_view name) {
   uint64_t h = 0xCBF29CE484222325ull;
@@ -124,7 +133,9 @@ size_t FindSlot(const SymbolIndex& index, std::string_view name, uint64_t hash) 
   for (size_t i = HomeSlot(hash, mask);; i = (i + 1) & mask) {
     const uint64_t slot = index.slots[i];
     if (slot == 0) return kNoSlot;
-    if (slot >> 32 == hash >> 32 && index.entries[EntryOf(slot)].second->name == name) return i;
+    if (slot >> 32 == hash >> 32 && SameName(index.entries[EntryOf(slot)].second->name, name)) {
+      return i;
+    }
   }
 }
 

@@ -61,6 +61,19 @@ struct SymbolIndex {
   std::vector<uint64_t> slots;
 };
 
+// The order of std::string (bytes compared as unsigned characters, a prefix
+// first), compared inline: names are a few characters long.
+struct NameOrder {
+  bool operator()(std::string_view a, std::string_view b) const {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t k = 0; k < n; ++k) {
+      const auto x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+      if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+  }
+};
+
 struct SymbolBucket {
   Symbol* head = nullptr;
   Symbol* middle = nullptr;
@@ -69,7 +82,7 @@ struct SymbolBucket {
   // The same names in order, to find an insertion point or the element in
   // front of `middle` without walking the list.
   // The keys are the symbols' own names, which never change or move.
-  std::map<std::string_view, Symbol*> sorted;
+  std::map<std::string_view, Symbol*, NameOrder> sorted;
   // Set when a symbol was unlinked: count and middlePos no longer give
   // positions in the list, so the middle is found by walking.
   bool unlinked = false;
