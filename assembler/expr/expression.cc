@@ -11,6 +11,7 @@
 //   0x01  no plain value symbol took part   (set at the start)
 #include "assembler/expr/expression.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -22,28 +23,38 @@ namespace {
 
 constexpr int kStackSlots = 16;
 
-unsigned char FoldedAt(const Assembler& as, int pos) {
-  return UpcaseTable[CharAt(as, pos)];
-}
-
 // 0..15 for "0".."9", "A".."F"; -1 for anything else.
-int HexDigit(unsigned char folded) {
+constexpr int HexDigit(unsigned char folded) {
   if (folded >= '0' && folded <= '9') return folded - '0';
   if (folded >= 'A' && folded <= 'F') return folded - 'A' + 10;
   return -1;
 }
 
+// The digit value of every character after folding, kNoDigit for the
+// characters that are none: one look-up per digit of a number.
+constexpr uint8_t kNoDigit = 0xFF;
+constexpr std::array<uint8_t, 256> BuildDigitValues() {
+  std::array<uint8_t, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    const int digit = HexDigit(UpcaseTable[c]);
+    values[c] = digit < 0 ? kNoDigit : static_cast<uint8_t>(digit);
+  }
+  return values;
+}
+constexpr std::array<uint8_t, 256> kDigitValues = BuildDigitValues();
+
 // The digits of a number in `base`, as an unsigned 32-bit value.
 void ParseDigits(Assembler& as, int base) {
   if (!PushSlot(as)) return;
-  int digit = HexDigit(FoldedAt(as, as.ScanPos));
-  if (digit < 0 || digit >= base) {
+  int pos = as.ScanPos;
+  int digit = kDigitValues[CharAt(as, pos)];
+  if (digit >= base) {  // kNoDigit too
     SetExprError(as, 6);
     return;
   }
   uint32_t value = 0;
   bool overflow = false;
-  for (; (digit = HexDigit(FoldedAt(as, as.ScanPos))) >= 0; ++as.ScanPos) {
+  for (; (digit = kDigitValues[CharAt(as, pos)]) != kNoDigit; ++pos) {
     if (digit >= base) {  // a hex digit the base does not have: 12AB in decimal
       SetExprError(as, 4);
       break;
@@ -59,6 +70,7 @@ void ParseDigits(Assembler& as, int base) {
       value = static_cast<uint32_t>(next);
     }
   }
+  as.ScanPos = pos;
   TopSlot(as) = static_cast<Value>(value);
 }
 
