@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the check source of a processor: every instruction form, each line
+carrying in its comment the bytes an independent assembler gives for it, so
+that cmtcheck can compare them with astarn's listing.
+
+  gencheck.py CPU OUT        CPU: 6502 | 65c02 | z80 | demo8
+
+The forms come from gen6502.py / genz80.py; the bytes from 64tass or z80asm,
+whose listings give each line's bytes. Fails when the reference assembler
+reports anything or its listing does not match its binary.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+COMMENT_COLUMN = 32  # source column of "; ", far enough right for cmtcheck
+
+TITLES = {
+    "6502": ("6502", "64tass"),
+    "65c02": ("65C02", "64tass"),
+    "z80": ("Z80", "z80asm"),
+    "demo8": ("DEMO8", "z80asm"),
+}
+
+
+def run(args, listing_on_stderr=False, **kw):
+    """Runs a tool; any complaint fails. z80asm writes its listing to stderr,
+    so there only lines naming an error or a warning count."""
+    result = subprocess.run(args, capture_output=True, text=True, **kw)
+    complaints = result.stderr.strip()
+    if listing_on_stderr:
+        complaints = "\n".join(l for l in result.stderr.splitlines()
+                               if re.search(r"error|warning", l, re.I))
+    if result.returncode != 0 or complaints:
+        sys.exit("%s failed:\n%s" % (args[0], complaints or result.stdout[-2000:]))
+    return result.stderr if listing_on_stderr else result.stdout
+
+
+def forms(cpu, work):
+    """(reference lines, astarn header lines, astarn instruction lines)."""
+    if cpu == "demo8":
+        values = [0, 1, 127, 128, 255]
+        ref = ["LD A,%d" % v for v in values]
+        return ref, [" .PROC DEMO8"], [" " + r for r in ref]
+    gen = "genz80.py" if cpu == "z80" else "gen6502.py"
+    flags = ["--cmos"] if cpu == "65c02" else []
+    ref_file, asm_file = os.path.join(work, "forms.txt"), os.path.join(work, "forms.asm")
+    run([sys.executable, os.path.join(HERE, gen)] + flags + [ref_file, asm_file])
+    ref = open(ref_file).read().splitlines()
+    asm = open(asm_file).read().splitlines()
+    start = asm.index("L0:") + 1
+    header, body = asm[:start], asm[start:]
+    assert body[-1] == " .END" and len(body) - 1 == len(ref), "form lists out of step"
+    return ref, header, body[:-1]
+
+
+def reference_bytes(cpu, ref, work):
+    """The bytes of each reference line, from the tool's listing."""
+    source, binary = os.path.join(work, "ref.s"), os.path.join(work, "ref.bin")
+    if cpu in ("6502", "65c02"):
+        lines = ["* = 0"] + ["\t" + re.sub(r"^(RMB|SMB|BBR|BBS)([0-7])\s+", r"\1 \2,", r,
+                                           flags=re.I) for r in ref]
+        open(source, "w").write("\n".join(lines) + "\n")
+        listing = os.path.join(work, "ref.lst")
+        cpuflag = "--mw65c02" if cpu == "65c02" else "--m6502"
+        run(["64tass", "-q", "-a", cpuflag, "-Werror=label-left", "-Wno-jmp-bug", "-b", "-o", binary,
+             "-L", listing, "--no-monitor", "--no-source", source])
+        text = open(listing).read()
+        pattern = r"^\.([0-9a-f]{4})\t((?:[0-9a-f]{2} ?)+)$"
+    else:
+        open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
+        text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)
+        pattern = r"^([0-9a-f]{4}) ((?:[0-9a-f]{2} ?)+)\t"
+    per_line = [bytes.fromhex(m.group(2)) for m in re.finditer(pattern, text, re.M)]
+    if len(per_line) != len(ref):
+        sys.exit("listing has %d code lines for %d forms" % (len(per_line), len(ref)))
+    if b"".join(per_line) != open(binary, "rb").read():
+        sys.exit("listing and binary of the reference assembler differ")
+    return per_line
+
+
+def main():
+    cpu, out = sys.argv[1], sys.argv[2]
+    title, tool = TITLES[cpu]
+    name = os.path.basename(out).upper()
+    with tempfile.TemporaryDirectory() as work:
+        ref, header, body = forms(cpu, work)
+        codes = reference_bytes(cpu, ref, work)
+    lines = [
+        "; %s - every %s instruction form; the comment of each line" % (name, title),
+        "; holds the bytes %s gives for it. Check with:" % tool,
+        ";   astarn %s/L/R    then    cmtcheck %s /N" % (name[:-4], name[:-4]),
+        "; Written by tests/processors/gencheck.py; do not edit by hand.",
+        "",
+    ] + header
+    for text, code in zip(body, codes):
+        lines.append(text.ljust(COMMENT_COLUMN - 1) + " ; " + code.hex().upper())
+    lines.append(" .END")
+    with open(out, "w", newline="\r\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+main()
