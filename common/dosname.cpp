@@ -144,6 +144,11 @@ bool MatchPart(std::string_view mask, std::string_view text) {
 
 }  // namespace
 
+std::size_t FileNameStart(std::string_view name) {
+  std::size_t sep = name.find_last_of("\\/:");
+  return sep == std::string_view::npos ? 0 : sep + 1;
+}
+
 HostDevice DeviceOfName(std::string_view dosName) {
   std::size_t cut = dosName.find_last_of("\\/");
   std::string_view last = cut == std::string_view::npos ? dosName : dosName.substr(cut + 1);

@@ -38,6 +38,9 @@ struct HostName {
 // host name, a new one gets its last component in lower case.
 HostName MapDosName(std::string_view dosName, bool forCreate);
 
+// Where the last component of a name starts: after its last "\", "/" or ":".
+std::size_t FileNameStart(std::string_view name);
+
 // The DOS device named by dosName (HostDevice::None for a file name).
 HostDevice DeviceOfName(std::string_view dosName);
 

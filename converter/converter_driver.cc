@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/dosname.h"
 #include "common/text.h"
 #include "converter/object_reader.h"
 #include "converter/output_formats.h"
@@ -23,12 +24,6 @@ int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Start of the last component of a DOS name (after the last "\" or ":").
-std::size_t FileNameStart(std::string_view name) {
-  std::size_t sep = name.find_last_of("\\:");
-  return sep == std::string_view::npos ? 0 : sep + 1;
 }
 
 bool HasExtension(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/dosname.h"
 #include "common/text.h"
 
 namespace {
@@ -90,9 +91,7 @@ void CountProgress(ListingCheck& check) {
 
 std::string ListingFileName(std::string_view name) {
   // Only the last path component can hold the extension.
-  std::size_t start = name.find_last_of("\\/:");
-  start = start == std::string_view::npos ? 0 : start + 1;
-  std::size_t dot = name.find('.', start);
+  std::size_t dot = name.find('.', FileNameStart(name));
   return std::string(name.substr(0, dot)) + ".LST";
 }
 

@@ -155,6 +155,7 @@ TEST(FileNames, InputGetsMufWhenItHasNoExtension) {
   EXPECT_EQ(InputFileName("TEST.OBJ"), "TEST.OBJ");
   EXPECT_EQ(InputFileName("WORK.D\\TEST"), "WORK.D\\TEST.MUF");
   EXPECT_EQ(InputFileName("..\\TEST"), "..\\TEST.MUF");
+  EXPECT_EQ(InputFileName("/TMP/WORK.D/TEST"), "/TMP/WORK.D/TEST.MUF");
 }
 
 TEST(FileNames, OutputIsTheInputUpToItsFirstDotPlusTheExtension) {
