@@ -98,12 +98,13 @@ void ResetLocationState(Assembler& as) {
 }
 
 void EmitByte(Assembler& as, uint8_t b) {
+  uint32_t location = LocationCounter(as);
   const bool collect = !as.SecondPass && as.opt.ObjectOn;
-  if (collect && LocationCounter(as) < as.LowAddress) as.LowAddress = LocationCounter(as);
+  if (collect && location < as.LowAddress) as.LowAddress = location;
   if (--as.ByteCountdown <= 0) {
     as.ByteCountdown = as.MauBytes;
-    SetLocationCounter(as, LocationCounter(as) + 1);
-    if (LocationCounter(as) == 0) ReportError(as, 20);
+    SetLocationCounter(as, ++location);
+    if (location == 0) ReportError(as, 20);
   }
   if (as.SecondPass) {
     if (as.opt.ListingOn) {
@@ -115,7 +116,7 @@ void EmitByte(Assembler& as, uint8_t b) {
     }
     if (as.opt.ObjectOn && as.ErrorCount == 0) AppendObjectByte(as, b);
   }
-  if (collect && LocationCounter(as) > as.HighAddress) as.HighAddress = LocationCounter(as);
+  if (collect && location > as.HighAddress) as.HighAddress = location;
 }
 
 void EmitValue(Assembler& as, int n) {

@@ -1,6 +1,7 @@
 #include "assembler/object/object_writer.h"
 
 #include <string>
+#include <string_view>
 
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
@@ -27,22 +28,43 @@ std::string ProcessorNameField(const Assembler& as) {
   return name;
 }
 
+// Writes `digits` hex digits of value at p and answers the position behind them.
+char* PutHex(char* p, uint32_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value >>= 4) p[i] = HexDigits[value & 15];
+  return p + digits;
+}
+
+char* PutText(char* p, std::string_view text) {
+  for (char c : text) *p++ = c;
+  return p;
+}
+
+// Writes the pending bytes as an LD record, preceded by an ASP record when
+// they do not continue the previous record; the checksum covers both. The
+// records are built in one fixed buffer: this runs once per 32 code bytes.
 void Flush(Assembler& as, bool full) {
   ObjectWriter& w = as.object;
   if (w.ObjectCount > 0) {
-    std::string text;
-    if (!w.ObjectContinues) {
-      std::string asp = "ASP1," + Hex(w.ObjectBufferAddress, 8) + ".";
-      WriteRecordLine(as, asp);
-      text = asp;
-    }
-    std::string ld = "LD";
-    for (int i = 0; i < w.ObjectCount; ++i) ld += Hex(w.ObjectBuffer[i], 2);
-    ld += ".CS";
-    text += ld;
+    // "ASP1,xxxxxxxx.\r\n" (16) + "LD" + 64 digits + ".CSxx.\r\n" (9).
+    char records[16 + 2 + 2 * sizeof w.ObjectBuffer + 9];
+    char* p = records;
     unsigned sum = 0;
-    for (unsigned char c : text) sum += c;
-    WriteRecordLine(as, ld + Hex(sum % 128, 2) + ".");
+    char* summed = p;
+    if (!w.ObjectContinues) {
+      p = PutText(p, "ASP1,");
+      p = PutHex(p, w.ObjectBufferAddress, 8);
+      *p++ = '.';
+      for (char* q = summed; q < p; ++q) sum += static_cast<unsigned char>(*q);
+      p = PutText(p, "\r\n");
+    }
+    summed = p;
+    p = PutText(p, "LD");
+    for (int i = 0; i < w.ObjectCount; ++i) p = PutHex(p, w.ObjectBuffer[i], 2);
+    p = PutText(p, ".CS");
+    for (char* q = summed; q < p; ++q) sum += static_cast<unsigned char>(*q);
+    p = PutHex(p, sum % 128, 2);
+    p = PutText(p, ".\r\n");
+    WriteOutput(as, as.files.object, std::string_view(records, static_cast<size_t>(p - records)));
     w.ObjectCount = 0;
   }
   w.ObjectBufferAddress = LocationCounter(as);
@@ -66,8 +88,8 @@ void WriteHeader(Assembler& as) {
     std::string rev = std::to_string(revision);
     WriteRecordLine(as, "CO2,27" + name + " rev" + std::string(4 - rev.size(), ' ') + rev + ".");
   }
-  WriteRecordLine(as, "DT" + as.YearText + as.MonthText + as.DayText + as.HourText +
-                          as.MinuteText + as.SecondText + ".");
+  WriteRecordLine(as, "DT" + as.YearText + as.MonthText + as.DayText + as.HourText + as.MinuteText +
+                          as.SecondText + ".");
   WriteRecordLine(as, "AD" + std::to_string(8 * as.MauBytes) + "," +
                           std::to_string(loaded ? as.proc.AddressUnits : 2) + "," +
                           (as.MsbFirst ? "M" : "L") + ".");
@@ -83,7 +105,9 @@ void WriteHeader(Assembler& as) {
 
 }  // namespace
 
-void ResetObjectWriter(ObjectWriter& w) { w = ObjectWriter{}; }
+void ResetObjectWriter(ObjectWriter& w) {
+  w = ObjectWriter{};
+}
 
 void AppendObjectByte(Assembler& as, uint8_t b) {
   ObjectWriter& w = as.object;
@@ -112,10 +136,9 @@ void WriteObjectRecord(Assembler& as, ObjectRecordKind kind) {
       Flush(as, false);
       break;
     case ObjTitle:
-      WriteRecordLine(as, "CO3," + Hex(static_cast<uint32_t>(as.TitleText.size() +
-                                                             as.ChapterText.size()),
-                                       2) +
-                              as.TitleText + as.ChapterText + ".CS.");
+      WriteRecordLine(
+          as, "CO3," + Hex(static_cast<uint32_t>(as.TitleText.size() + as.ChapterText.size()), 2) +
+                  as.TitleText + as.ChapterText + ".CS.");
       break;
   }
 }
