@@ -8,6 +8,8 @@ struct Assembler;
 
 void DispatchDirective(Assembler& as, bool fullSet);
 void EmitByte(Assembler& as, uint8_t b);
+// The same as EmitByte for each of n bytes, in one step where it can.
+void EmitBytes(Assembler& as, const uint8_t* bytes, int n);
 void EmitValue(Assembler& as, int n);
 int ParseSizeSuffix(Assembler& as);
 void CheckRange(Assembler& as, int n);

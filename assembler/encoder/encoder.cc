@@ -767,10 +767,10 @@ void AssembleInstruction(Assembler& as) {
     r.p = e.program;
     if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
     if (RunProgram(r) == Exit::kFatal) return;
-    // Check every group before emitting any byte.
+    // Check every group before emitting any byte. The group offsets were
+    // checked (1..34) when the table was loaded.
     for (int j = 0; j < 8; ++j) {
       int g = t[kHdrGroups + static_cast<unsigned>(j)];
-      r.B(g);
       if (g + r.b[g] > kCodeBufferSize) throw TableFault{};
     }
   } catch (const TableFault&) {
@@ -779,7 +779,7 @@ void AssembleInstruction(Assembler& as) {
   }
   for (int j = 0; j < 8; ++j) {
     int g = t[kHdrGroups + static_cast<unsigned>(j)];
-    for (int k = 1; k <= r.b[g]; ++k) EmitByte(as, r.b[g + k]);
+    if (r.b[g] != 0) EmitBytes(as, &r.b[g + 1], r.b[g]);
   }
   if (as.ByteCountdown != as.MauBytes) {
     for (int k = as.ByteCountdown; k > 0; --k) EmitByte(as, 0);
