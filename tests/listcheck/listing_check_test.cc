@@ -195,3 +195,35 @@ TEST_F(RunListingCheckTest, EmptyNameEndsQuietlyAndEndOfInputIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random listings built from the characters that matter to the checker:
+// every run ends, counts no more differences than lines, and (under the
+// sanitizers) reads nothing outside its lines.
+TEST(ListingCheckRobustness, RandomListingsEndAndCountSanely) {
+  const std::string alphabet = "0123456789ABCDEFabcdef ;\t\r\n_-.G";
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string listing;
+    const int length = static_cast<int>(next() % 2000);
+    for (int i = 0; i < length; ++i) listing += alphabet[next() % alphabet.size()];
+    ListingCheck check;
+    check.console = ScriptedConsole("");
+    check.NoWait = true;
+    check.input.open = true;
+    check.input.data = listing;
+    while (ReadCheckLine(check)) {
+      EXPECT_LE(check.CheckLine.size(), 255u);
+      CheckListingLine(check);
+      ++check.ListingLinesRead;
+    }
+    EXPECT_LE(check.ErrorLines, check.ListingLinesRead);
+  }
+}
+
+}  // namespace
