@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr std::chrono::milliseconds kFlushInterval{20};
+constexpr std::chrono::milliseconds kKeyPollInterval{10};
+
 // Keeps the terminal in raw mode (no line editing, no echo, CR not turned
 // into LF, ^C read as a byte) for as long as it lives.
 struct RawTerminal {
@@ -50,6 +53,7 @@ bool ReadMore(Console& console) {
     console.inputEnded = true;
     return false;
   }
+  std::fflush(stdout);  // a question is on the screen before its answer is awaited
   char chunk[4096];
   for (;;) {
     ssize_t got = read(0, chunk, sizeof chunk);
@@ -227,7 +231,11 @@ void WriteConsole(Console& console, std::string_view text) {
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);
   }
-  std::fflush(stdout);
+  const auto now = std::chrono::steady_clock::now();
+  if (text.find('\n') != std::string_view::npos || now - console.lastFlush >= kFlushInterval) {
+    std::fflush(stdout);
+    console.lastFlush = now;
+  }
 }
 
 bool KeyWaiting(Console& console) {
@@ -241,6 +249,9 @@ bool KeyWaiting(Console& console) {
   }
   if (!console.pendingKeys.empty() || !console.pending.empty()) return true;
   if (console.inputEnded) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - console.lastKeyPoll < kKeyPollInterval) return false;
+  console.lastKeyPoll = now;
   // A program in the background must not touch the terminal's mode: that
   // would stop it (SIGTTOU).
   pid_t foreground = tcgetpgrp(0);

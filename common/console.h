@@ -8,6 +8,7 @@
 // ReadKey answers KeyEndOfInput and ReadAnswerLine false, never waiting.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ struct Console {
   std::vector<int> pendingKeys;   // decoded keys not yet handed out
   bool inputEnded = false;        // standard input or script is exhausted
   bool controlCAsKey = false;     // ^C at a terminal is key 3 instead of SIGINT
+  // Progress loops write a mark and look at the keyboard thousands of times
+  // a second; each costs system calls (at a terminal, five for a look). A
+  // mark is shown with the next line end or a few milliseconds later, and
+  // the terminal is looked at no more often than a person can type.
+  std::chrono::steady_clock::time_point lastFlush{};
+  std::chrono::steady_clock::time_point lastKeyPoll{};
 };
 
 // The console of this process: Terminal or Piped by what standard input is.
@@ -37,9 +44,12 @@ Console OpenConsole();
 // bytes remain.
 Console ScriptedConsole(std::string_view script);
 
-// Writes text; "\n" ends a line. Flushed at once.
+// Writes text; "\n" ends a line. Shown at once when it ends a line, else
+// within a few milliseconds, and always before input is read.
 void WriteConsole(Console& console, std::string_view text);
-// True when a key can be read without waiting (never for piped input).
+// True when a key can be read without waiting (never for piped input). At a
+// terminal the keyboard is looked at no more than every 10 ms; a key typed
+// meanwhile is found by the next look.
 bool KeyWaiting(Console& console);
 // One key (0..255; an extended key is 0, then its scan code on the next call;
 // Enter is 13), or KeyEndOfInput once the input has ended.

@@ -57,6 +57,7 @@ void Fail(OutputFile& file, const std::string& error) {
 bool Flush(OutputFile& file) {
   if (file.failed) return false;
   if (file.buffer.empty()) return true;
+  if (file.fd == 1) std::fflush(stdout);  // console text written before comes first
   std::string error;
   if (!WriteAll(file.fd, file.buffer.data(), file.buffer.size(), error)) Fail(file, error);
   file.buffer.clear();
