@@ -36,6 +36,13 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
 bool CutText(std::string& text, std::size_t maxLength) {
   if (text.size() <= maxLength) return false;
   text.resize(maxLength);

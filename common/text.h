@@ -39,6 +39,9 @@ std::string AsciiLowercase(std::string_view text);
 // Plain ASCII comparison ignoring the case of a-z.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// The text without the blanks at its start and end.
+std::string TrimBlanks(std::string_view text);
+
 // Keeps at most maxLength characters; answers whether anything was cut.
 bool CutText(std::string& text, std::size_t maxLength);
 

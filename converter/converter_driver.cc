@@ -13,13 +13,6 @@ namespace {
 constexpr std::size_t kAnswerLength = 80;
 constexpr std::size_t kNameLength = 255;
 
-std::string Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -97,7 +90,8 @@ std::string AskLine(ConverterRun& run, std::string_view prompt, std::size_t maxL
   ConsoleText(run, prompt);
   std::string line;
   if (!ReadAnswerLine(run.console, line, maxLength)) {
-    ConsoleText(run, "\n*** Input ended before the question was answered: " + Trim(prompt) + "\n");
+    ConsoleText(run,
+                "\n*** Input ended before the question was answered: " + TrimBlanks(prompt) + "\n");
     CloseConverterFiles(run);
     throw ConverterStop{1};
   }
@@ -107,7 +101,7 @@ std::string AskLine(ConverterRun& run, std::string_view prompt, std::size_t maxL
 // A decimal number; an empty answer is 0, anything else not a number ends
 // the run as an input error.
 int64_t AskNumber(ConverterRun& run, std::string_view prompt) {
-  std::string text = Trim(AskLine(run, prompt, kAnswerLength));
+  std::string text = TrimBlanks(AskLine(run, prompt, kAnswerLength));
   if (text.empty()) return 0;
   std::size_t i = 0;
   bool negative = false;
@@ -321,7 +315,7 @@ void AskConverterSettings(ConverterRun& run) {
   }
 
   run.writer.headerBuffer.fill(0);
-  d.commandLine = Trim(d.commandLine);
+  d.commandLine = TrimBlanks(d.commandLine);
   d.inCommandLine = false;
   AllocateImageBuffer(run);
   run.reader.LinesRead = 1;
@@ -348,11 +342,11 @@ std::string OutputFileName(std::string_view name, std::string_view extension) {
 
 bool OpenConverterFiles(ConverterRun& run) {
   DriverState& d = run.driver;
-  std::string name = Trim(d.commandLine);
+  std::string name = TrimBlanks(d.commandLine);
   d.commandLine.clear();
   for (;;) {
     if (name.empty()) {
-      name = Trim(AskLine(run, "Input filename (.MUF): ", kAnswerLength));
+      name = TrimBlanks(AskLine(run, "Input filename (.MUF): ", kAnswerLength));
       if (name.empty()) return false;
     }
     name = InputFileName(name);
@@ -367,7 +361,7 @@ bool OpenConverterFiles(ConverterRun& run) {
     output = OutputFileName(output, d.outputExtension);
     if (CreateOutputFile(run.output.file, output)) break;
     ConsoleText(run, "Cannot create " + output + "\n");
-    std::string answer = Trim(AskLine(
+    std::string answer = TrimBlanks(AskLine(
         run, "Output filename, <CR> if equal input (" + d.outputExtension + "): ", kAnswerLength));
     output = answer.empty() ? OutputBaseName(d.inputName) : answer;
   }

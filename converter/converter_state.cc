@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/text.h"
 #include "converter/converter_driver.h"
 
 namespace {
@@ -25,13 +26,6 @@ constexpr std::string_view kMessages[] = {
 
 constexpr std::size_t kOutputBlock = 64 * 1024;
 
-std::string Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 }  // namespace
 
 std::string_view ConverterMessage(int n) {
@@ -44,7 +38,7 @@ void ConverterFail(ConverterRun& run, int n) {
   report += ConverterMessage(n);
   report += '\n';
   if (run.driver.inCommandLine) {
-    report += Trimmed(run.driver.commandLine);
+    report += TrimBlanks(run.driver.commandLine);
   } else {
     report += "Line: " + std::to_string(run.reader.LinesRead);
   }

@@ -21,13 +21,6 @@ char At(const std::string& text, std::size_t index) {
   return index < text.size() ? text[index] : ' ';
 }
 
-std::string Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 void Greeting(ListingCheck& check) {
   WriteConsole(check.console,
                "\n"
@@ -69,7 +62,7 @@ bool OpenListing(ListingCheck& check, std::string name, int& exitCode) {
         exitCode = 1;
         return false;
       }
-      name = Trim(name);
+      name = TrimBlanks(name);
       if (name.empty()) return false;
     }
     name = ListingFileName(name);
@@ -171,7 +164,7 @@ int RunListingCheck(ListingCheck& check, const std::vector<std::string>& args) {
   Greeting(check);
 
   int exitCode = 0;
-  if (!OpenListing(check, Trim(command), exitCode)) return exitCode;
+  if (!OpenListing(check, TrimBlanks(command), exitCode)) return exitCode;
   while (!check.StopRequested && ReadCheckLine(check)) {
     CountProgress(check);
     CheckListingLine(check);
