@@ -91,6 +91,8 @@ struct Compiler {
   void Error(const std::string& message, int at = -1) {
     errors.push_back(file + ":" + std::to_string(at < 0 ? line : at) + ": " + message);
   }
+  // A fault of the description as a whole, which no line can be blamed for.
+  void FileError(const std::string& message) { errors.push_back(file + ": " + message); }
 };
 
 // ---------------------------------------------------------------- lexing
@@ -323,6 +325,11 @@ bool ParseAction(Compiler& c, const std::vector<Token>& t, size_t& i, Step& step
   return true;
 }
 
+// The words that end a step's argument or its actions.
+bool IsStepWord(const std::string& w) {
+  return w == "do" || w == "ok" || w == "else" || w == "offset";
+}
+
 bool ParseStep(Compiler& c, const std::vector<Token>& t) {
   Item item;
   item.kind = ItemKind::kStep;
@@ -367,7 +374,7 @@ bool ParseStep(Compiler& c, const std::vector<Token>& t) {
     if (offsetArg && i < t.size() && !t[i].quoted && !ParseNumber(t[i], arg)) {
       s.refKind = 2;
       if (!ParseRef(c, t, i++, s.ref)) return false;
-    } else if (i < t.size() && t[i].text != "do" && t[i].text != "ok" && t[i].text != "else") {
+    } else if (i < t.size() && !IsStepWord(t[i].text)) {
       if (!Number(c, t, i++, -128, 255, arg, "test argument")) return false;
       s.arg = static_cast<uint8_t>(arg);
     } else if (!noArg && word != "test") {
@@ -379,7 +386,7 @@ bool ParseStep(Compiler& c, const std::vector<Token>& t) {
     const std::string& w = t[i].text;
     if (w == "do") {
       ++i;
-      while (i < t.size() && t[i].text != "ok" && t[i].text != "else") {
+      while (i < t.size() && !IsStepWord(t[i].text)) {
         if (!ParseAction(c, t, i, s)) return false;
       }
     } else if (w == "ok") {
@@ -637,6 +644,15 @@ size_t EntrySize(const Compiler& c, size_t length) {
   return length + (c.secondBase ? 4 : 3);
 }
 
+// A reference as it was written: the label, or @ and four hex digits.
+std::string RefText(const Ref& r) {
+  if (r.number < 0) return r.label;
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string s = "@";
+  for (int shift = 12; shift >= 0; shift -= 4) s += kHex[(r.number >> shift) & 15];
+  return s;
+}
+
 bool Resolve(Compiler& c, const Ref& r, size_t& out) {
   if (r.number >= 0) {
     out = static_cast<size_t>(r.number);
@@ -674,7 +690,7 @@ void EncodeStep(Compiler& c, const Item& item, std::vector<uint8_t>& t, size_t s
     size_t target;
     if (!Resolve(c, s.ref, target)) return;
     if (target > 0xFF) {
-      c.Error(s.ref.label + " must lie below offset 256 (move it before the other items)");
+      c.Error(RefText(s.ref) + " must lie below offset 256 (move it before the other items)");
       return;
     }
     arg = static_cast<uint8_t>(target);
@@ -843,9 +859,10 @@ CompileResult CompileDescription(std::string_view text, const std::string& fileN
     }
   }
   for (auto& [len, r] : c.index) lengths[len] = true;
-  if (lengths.empty()) {
-    c.Error("the description has no mnemonics");
-    lengths[1] = true;
+  const bool noMnemonics = lengths.empty();
+  if (noMnemonics) {
+    c.FileError("the description has no mnemonics");
+    lengths[1] = true;  // lay out the rest to find its mistakes too
   }
   lay.shortest = lengths.begin()->first;
   lay.longest = lengths.rbegin()->first;
@@ -891,7 +908,7 @@ CompileResult CompileDescription(std::string_view text, const std::string& fileN
     offset += item.size;
   }
   if (offset > kMaxTableSize) {
-    c.Error("the table is larger than 65535 bytes");
+    c.FileError("the table is larger than 65535 bytes");
     return {{}, c.errors};
   }
 
@@ -989,8 +1006,7 @@ CompileResult CompileDescription(std::string_view text, const std::string& fileN
   }
   for (int len = lay.shortest; len <= lay.longest; ++len) {
     if (!listOf.count(len)) {
-      c.line = 0;
-      c.Error("no mnemonic list for length " + std::to_string(len));
+      if (!noMnemonics) c.FileError("no mnemonic list for length " + std::to_string(len));
       continue;
     }
     Put16(t, kHdrIndex + 2 * static_cast<size_t>(len - lay.shortest), listOf[len]);
@@ -1005,8 +1021,7 @@ CompileResult CompileDescription(std::string_view text, const std::string& fileN
   if (!c.errors.empty()) return {{}, c.errors};
   BalanceProcessorTable(t);
   if (CheckProcessorTable(t) != 0) {
-    c.line = 0;
-    c.Error("the table fails the loader's layout checks");
+    c.FileError("the table fails the loader's layout checks");
     return {{}, c.errors};
   }
   return {t, {}};
