@@ -51,6 +51,22 @@ std::string Quote(const std::vector<uint8_t>& bytes) {
   return s + "\"";
 }
 
+// A character the compiler reads as part of a word: printable, and neither
+// a separator (blank, comma), the start of a comment nor a quote.
+bool WordCharacter(uint8_t c) {
+  return c > 0x20 && c < 0x7F && c != ',' && c != ';' && c != '"';
+}
+
+// A name the compiler reads back as one word: a quote first would start a
+// character constant such as 'A'.
+bool IsWord(std::string_view w) {
+  if (w.empty() || w[0] == '\'') return false;
+  for (char c : w) {
+    if (!WordCharacter(static_cast<uint8_t>(c))) return false;
+  }
+  return true;
+}
+
 bool Inside(const Dumper& d, size_t off, size_t n) {
   return off <= d.t.size() && n <= d.t.size() - off;
 }
@@ -235,18 +251,16 @@ std::string NamesText(const Dumper& d, size_t at, size_t end) {
       uint8_t next = k + 1 < end ? d.t[k + 1] : 0;
       if ((c & 0x80) && (next & 0x80) && next != 1) {
         uint8_t lo = c & 0x7F, hi = next & 0x7F;
-        if (lo < 0x21 || hi < 0x21 || lo >= 0x7F || hi >= 0x7F || lo > hi) return "";
+        if (!WordCharacter(lo) || !WordCharacter(hi) || lo > hi) return "";
         pattern += std::string("[") + static_cast<char>(lo) + "-" + static_cast<char>(hi) + "]";
         k += 2;
         continue;
       }
-      if (c <= 0x20 || c >= 0x7F || c == '[' || c == ';' || c == '"' || (c >= 'a' && c <= 'z')) {
-        return "";
-      }
+      if (!WordCharacter(c) || c == '[' || (c >= 'a' && c <= 'z')) return "";
       pattern += static_cast<char>(c);
       ++k;
     }
-    if (pattern.size() > 1 && pattern.back() == ':') return "";  // reads as a label
+    if (!IsWord(pattern)) return "";
     s += "  " + pattern + " " + Hex(d.t[k + 1]) + "\n";
     k += 2;
   }
@@ -258,10 +272,7 @@ std::string VariantsText(const Dumper& d, size_t at, size_t end) {
   for (size_t v = at + 1; v + 1 < end; v += d.t[v] + 3u) {
     size_t n = d.t[v];
     std::string name(reinterpret_cast<const char*>(&d.t[v + 1]), n);
-    for (char c : name) {
-      if (c <= 0x20 || c >= 0x7F || c == ';' || c == '"') return "";
-    }
-    if (name == "default" || name == "end") return "";
+    if (!IsWord(name) || n > 32 || name == "default" || name == "end") return "";
     s += "  " + name + " mask " + Hex(d.t[v + n + 1]) + " value " + Hex(d.t[v + n + 2]) + "\n";
   }
   return s + "end\n";
@@ -282,11 +293,8 @@ size_t ValuesEnd(const Dumper& d, size_t at) {
     size_t rec = at + k * kValueRecordSize;
     if (TableWord(d.t, rec) != names || !Inside(d, names, 1)) return 0;
     size_t n = d.t[names];
-    if (n == 0 || !Inside(d, names, n + 1)) return 0;
-    for (size_t j = 1; j <= n; ++j) {
-      uint8_t c = d.t[names + j];
-      if (c <= 0x20 || c >= 0x7F || c == ';' || c == '"') return 0;
-    }
+    if (n == 0 || n > 32 || !Inside(d, names, n + 1)) return 0;
+    if (!IsWord(std::string_view(reinterpret_cast<const char*>(&d.t[names + 1]), n))) return 0;
     names += n + 1;
   }
   return names;
@@ -310,10 +318,10 @@ std::string MnemonicsText(const Dumper& d, size_t at, int length) {
   MnemonicEntry e;
   size_t k = at;
   while (ReadMnemonicEntry(d.t, k, length, e)) {
+    if (!IsWord(e.name)) return "";
     for (char c : e.name) {
-      if (c <= 0x20 || c >= 0x7F || c == ';' || c == '"' || (c >= 'a' && c <= 'z')) return "";
+      if (c >= 'a' && c <= 'z') return "";
     }
-    if (e.name == "end") return "";
     s += "  " + e.name + " " + Hex(e.base1);
     if (d.t[kHdrFlags] & kFlagSecondBase) s += " " + Hex(e.base2);
     s += " " + Ref(d, e.program) + "\n";
