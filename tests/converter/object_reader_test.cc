@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,40 @@ TEST(ObjectReader, ImageGrowsDownwardAndUpward) {
   EXPECT_EQ(run.image.FirstAddress, 0x1FEu);
   EXPECT_EQ(run.image.EndAddress, 0x206u);
   EXPECT_EQ(run.output.bytes, Bytes({0xB0, 0xFF, 0xA0, 0xA1, 0xFF, 0xFF, 0xFF, 0xC0}));
+}
+
+// Load positions below and above the declared section grow the image up to
+// one byte less than the buffer; one byte more is "Binary too long".
+TEST(ObjectReader, LoadPositionsGrowTheImageToOneLessThanTheBuffer) {
+  const uint32_t size = 4096;  // the smallest buffer there is
+  const uint32_t base = 0x20000;
+  const struct {
+    uint32_t at;  // the address of the one byte loaded beside the section
+    int fail;
+  } cases[] = {
+      {base + size - 2, -1},  // upward: the image is size - 1 long
+      {base + size - 1, 4},
+      {base + 2 - (size - 1), -1},  // downward: the image is size - 1 long
+      {base + 2 - size, 4},
+  };
+  for (const auto& c : cases) {
+    std::string module = Header(base, 2) + At(base, {0xA0, 0xA1}) + At(c.at, {0x5A}) + muf::End();
+    ConverterRun run = FreshRun(FormatIntel);
+    run.image.BufferSize = size;
+    run.settings.fillByte = 0xEE;
+    EXPECT_EQ(Convert(run, module), c.fail) << std::hex << c.at << "\n" << run.console.output;
+    if (c.fail != -1) continue;
+    ASSERT_EQ(run.image.ImageLength, size - 1) << std::hex << c.at;
+    // The section's bytes kept their place, moved up when the image grew down.
+    const uint32_t first = std::min(base, c.at);
+    EXPECT_EQ(run.image.FirstAddress, first);
+    const std::string image(run.image.ImageBuffer.begin(),
+                            run.image.ImageBuffer.begin() + size - 1);
+    EXPECT_EQ(image.substr(base - first, 2), Bytes({0xA0, 0xA1})) << std::hex << c.at;
+    EXPECT_EQ(image[c.at - first], '\x5A') << std::hex << c.at;
+    EXPECT_EQ(static_cast<uint32_t>(std::count(image.begin(), image.end(), '\xEE')), size - 4)
+        << std::hex << c.at;
+  }
 }
 
 TEST(ObjectReader, BytesPastTheDeclaredEndAreNotWritten) {
