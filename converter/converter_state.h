@@ -75,6 +75,7 @@ struct ReaderState {
   int progressCountdown = 10;  // "+" on the console every tenth line end
   bool InCommand = false;
   bool ModuleEnded = false;
+  bool checking = false;  // a record is read to be checked: nothing is acted on
   char current = 0;
   std::array<uint8_t, BlockSize> blockBuffer{};  // stream mode, byte files
   std::size_t blockCount = 0;
@@ -93,6 +94,7 @@ struct RecordWriterState {
   uint32_t RecordAddress = 0;
   uint16_t RecordCount = 0;  // bytes of the pending record / on the hex line
   uint16_t RecordSum = 0;
+  bool headerPending = false;  // the S0 record is due before the next record
   std::array<uint8_t, 512> headerBuffer{};
   uint32_t imageBytesOut = 0;  // hex text: "-" after every 256th image byte
 };

@@ -60,25 +60,58 @@ bool OpenObjectInput(ObjectInput& input, std::string_view dosName) {
   }
   input.fd = fd;
   input.ownsFd = true;
+  input.seekable = S_ISREG(st.st_mode);
   input.open = true;
   return true;
 }
 
 bool RefillObjectInput(ObjectInput& input) {
   if (input.fd < 0) return false;
-  input.block.resize(kInputBlock);
-  input.pos = 0;
+  std::size_t keep = 0;
+  if (input.marked && !input.seekable) {
+    // Input that cannot be sought back keeps the marked bytes.
+    const auto from = static_cast<std::size_t>(input.mark - input.blockStart);
+    input.block.erase(0, from);
+    input.blockStart = input.mark;
+    keep = input.block.size();
+  } else {
+    input.blockStart += input.block.size();
+    input.block.clear();
+  }
+  input.block.resize(keep + kInputBlock);
+  input.pos = keep;
   for (;;) {
-    ssize_t n = ::read(input.fd, input.block.data(), kInputBlock);
+    ssize_t n = ::read(input.fd, input.block.data() + keep, kInputBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       input.error = std::strerror(errno);
-      input.block.clear();
+      input.block.resize(keep);
       return false;
     }
-    input.block.resize(static_cast<std::size_t>(n));
+    input.block.resize(keep + static_cast<std::size_t>(n));
     return n > 0;
   }
+}
+
+void MarkObjectInput(ObjectInput& input) {
+  input.marked = true;
+  input.mark = input.blockStart + input.pos;
+}
+
+bool RewindObjectInput(ObjectInput& input) {
+  input.marked = false;
+  if (input.mark >= input.blockStart && input.mark <= input.blockStart + input.block.size()) {
+    input.pos = static_cast<std::size_t>(input.mark - input.blockStart);
+    return true;
+  }
+  if (::lseek(input.fd, static_cast<off_t>(input.mark), SEEK_SET) < 0) {
+    input.error = std::strerror(errno);
+    return false;
+  }
+  input.blockStart = input.mark;
+  input.block.clear();
+  input.pos = 0;
+  return true;
 }
 
 bool CloseObjectInput(ObjectInput& input) {

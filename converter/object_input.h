@@ -1,9 +1,11 @@
 // The object module as a stream of bytes. A module can be many megabytes
 // (one line per 32 code bytes), so a file is read in blocks and never held
-// whole; a test hands the module over as a string.
+// whole; a test hands the module over as a string. A position can be marked
+// and read again: the reader checks each record before it acts on it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,11 @@ struct ObjectInput {
   int fd = -1;          // file being read; -1 when block is everything
   bool ownsFd = false;  // fd was opened here (not standard input)
   bool open = false;
-  std::string error;  // host error text of the last failure
+  std::string error;        // host error text of the last failure
+  uint64_t blockStart = 0;  // stream offset of block[0]
+  bool seekable = false;    // a regular file: a rewind seeks back
+  bool marked = false;      // bytes from `mark` on can be read again
+  uint64_t mark = 0;
 };
 
 // Input taken from memory.
@@ -28,6 +34,12 @@ inline int NextInputByte(ObjectInput& input);
 
 // Reads the next block; false at the end or on failure (error set).
 bool RefillObjectInput(ObjectInput& input);
+
+// Remembers the position of the next byte for RewindObjectInput. A file is
+// sought back to it; other input keeps the bytes from the mark on in memory.
+void MarkObjectInput(ObjectInput& input);
+// Back to the mark; false with `error` set when that fails.
+bool RewindObjectInput(ObjectInput& input);
 
 // False when closing failed.
 bool CloseObjectInput(ObjectInput& input);

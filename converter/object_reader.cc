@@ -14,8 +14,14 @@ int HexValue(char c) {
   return -1;
 }
 
+// A record is read twice: checked first, with no effect but an error, then
+// acted on. Fields are shown and marks written only the second time.
+bool Acting(const ConverterRun& run) {
+  return !run.reader.checking;
+}
+
 bool Verbose(const ConverterRun& run) {
-  return run.settings.verbose;
+  return run.settings.verbose && Acting(run);
 }
 
 // A module field on the console: a new line and its label.
@@ -205,7 +211,7 @@ void ReadLoadData(ConverterRun& run) {
     if (high < 0) ConverterFail(run, 0);
     int low = HexValue(NextObjectChar(run));
     if (low < 0) ConverterFail(run, 0);
-    StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
+    if (Acting(run)) StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
   }
 }
 
@@ -235,7 +241,7 @@ void ReadAddressDescriptor(ConverterRun& run) {
     c = NextObjectChar(run);
   }
   if (bits == 0 || bits % 8 != 0) ConverterFail(run, 8);
-  run.image.MauScale = bits / 8;
+  if (Acting(run)) run.image.MauScale = bits / 8;
   ShowField(run, "Bits per MAU:      ");
   ShowText(run, std::to_string(bits));
   if (c == ',') {
@@ -255,7 +261,8 @@ void ReadAddressCommand(ConverterRun& run) {
   switch (which) {
     case 'G': {
       NextObjectChar(run);  // the "," (any character is accepted)
-      run.image.EntryAddress = ReadObjectAddress(run);
+      uint32_t entry = ReadObjectAddress(run);
+      if (Acting(run)) run.image.EntryAddress = entry;
       ShowField(run, "Startaddress:      ");
       ShowText(run, HexText(run.image.EntryAddress, 8));
       return;
@@ -265,7 +272,7 @@ void ReadAddressCommand(ConverterRun& run) {
       ReadObjectText(run, true);
       uint32_t a = ReadObjectAddress(run);
       ShowText(run, ", " + HexText(a, 8));
-      OpenImage(run, a);
+      if (Acting(run)) OpenImage(run, a);
       return;
     }
     case 'S': {
@@ -273,13 +280,14 @@ void ReadAddressCommand(ConverterRun& run) {
       ReadObjectText(run, true);
       uint64_t size = ReadObjectSize(run);
       ShowText(run, ", " + HexText(static_cast<uint32_t>(size), 8));
-      SetImageSize(run, size);
+      if (Acting(run)) SetImageSize(run, size);
       return;
     }
     case 'P': {
       while (NextObjectChar(run) != ',') {
       }
-      SetLoadPosition(run, ReadObjectAddress(run));
+      uint32_t a = ReadObjectAddress(run);
+      if (Acting(run)) SetLoadPosition(run, a);
       return;
     }
     default:
@@ -287,8 +295,10 @@ void ReadAddressCommand(ConverterRun& run) {
   }
 }
 
-void ReadCommand(ConverterRun& run) {
+// One command; answers true when it closes a record ("CS" or "ME").
+bool ReadCommand(ConverterRun& run) {
   ReaderState& r = run.reader;
+  bool closesRecord = false;
   char first = NextObjectChar(run);
   if (std::strchr("ACDLMS", first) == nullptr) ConverterFail(run, 6);
   r.InCommand = true;
@@ -305,6 +315,7 @@ void ReadCommand(ConverterRun& run) {
     case 'M' * 256 + 'E':
       Expect(run, '.');
       r.ModuleEnded = true;
+      closesRecord = true;
       ShowField(run, "Module End");
       break;
     case 'D' * 256 + 'T':
@@ -319,6 +330,7 @@ void ReadCommand(ConverterRun& run) {
       break;
     case 'C' * 256 + 'S':
       ReadChecksum(run);
+      closesRecord = true;
       break;
     case 'C' * 256 + 'O':
       ShowField(run, "Comment:           ");
@@ -346,6 +358,28 @@ void ReadCommand(ConverterRun& run) {
       ConverterFail(run, 3);
   }
   r.InCommand = false;
+  return closesRecord;
+}
+
+// A record is the commands up to the "CS" or "ME" that closes it. It is read
+// twice: first only to check it (syntax and checksum), then to act on it, so
+// that a damaged record stops the run before any of it takes effect.
+void CheckRecord(ConverterRun& run) {
+  ReaderState& r = run.reader;
+  const ReaderState start = r;
+  r.checking = true;
+  MarkObjectInput(run.input);
+  while (!ReadCommand(run)) {
+  }
+  if (!RewindObjectInput(run.input)) {
+    ConverterIoFail(run, "reading " + run.driver.inputName + ": " + run.input.error);
+  }
+  r = start;
+}
+
+void ActOnRecord(ConverterRun& run) {
+  while (!ReadCommand(run)) {
+  }
 }
 
 }  // namespace
@@ -362,7 +396,7 @@ char NextObjectChar(ConverterRun& run) {
       ++r.LinesRead;
       if (--r.progressCountdown == 0) {
         r.progressCountdown = 10;
-        ProgressMark(run, '+');
+        if (Acting(run)) ProgressMark(run, '+');
       }
       continue;
     }
@@ -394,9 +428,13 @@ void ReadObjectModule(ConverterRun& run) {
   if (im.mode == UnsortedMode) {
     run.writer.RecordAddress = 0;
     run.writer.RecordCount = 0;
-    if (run.settings.format == FormatMotorola) WriteHeaderRecord(run);
+    // The S-record header goes out with the first record that does.
+    run.writer.headerPending = run.settings.format == FormatMotorola;
   }
-  while (!r.ModuleEnded) ReadCommand(run);
+  while (!r.ModuleEnded) {
+    CheckRecord(run);
+    ActOnRecord(run);
+  }
   if (im.mode == UnsortedMode) {
     if (run.writer.RecordCount > 0) WriteDataRecord(run, 0);
     WriteEndRecord(run);

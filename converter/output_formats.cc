@@ -49,6 +49,12 @@ void AddAddressBytes(ConverterRun& run, std::string& line, uint32_t address, int
   for (int i = bytes - 1; i >= 0; --i) AddRecordByte(run, line, address >> (8 * i));
 }
 
+void WritePendingHeader(ConverterRun& run) {
+  if (!run.writer.headerPending) return;
+  run.writer.headerPending = false;
+  WriteHeaderRecord(run);
+}
+
 uint8_t IntelChecksum(uint16_t sum) {
   return static_cast<uint8_t>(0x100 - (sum & 0xFF));
 }
@@ -307,6 +313,7 @@ void WriteByteBlock(ConverterRun& run, std::size_t n) {
 
 void WriteDataRecord(ConverterRun& run, std::size_t from) {
   RecordWriterState& w = run.writer;
+  WritePendingHeader(run);
   const ImageState& im = run.image;
   const std::size_t count = std::min<std::size_t>(w.RecordCount, im.ImageBuffer.size() - from);
   const uint8_t* data = im.ImageBuffer.data() + from;
@@ -348,6 +355,7 @@ void WriteHeaderRecord(ConverterRun& run) {
 
 void WriteEndRecord(ConverterRun& run) {
   RecordWriterState& w = run.writer;
+  WritePendingHeader(run);
   const uint32_t entry = run.image.EntryAddress;
   std::string line;
   w.RecordSum = 0;

@@ -174,6 +174,50 @@ TEST(ObjectReader, WrongChecksumShowsTheComputedValue) {
       << run.console.output;
 }
 
+// A record is checked whole before it is acted on: a damaged address must
+// not bring gigabytes of gap fill, nor damaged data any record, before the
+// checksum error.
+struct DamagedRecord {
+  const char* what;
+  OutputFormat format;
+  bool unsorted;
+  const char* good;  // text of the first data record and what damages it
+  const char* bad;
+};
+
+class DamagedRecordTest : public testing::TestWithParam<DamagedRecord> {};
+
+TEST_P(DamagedRecordTest, NothingIsWrittenBeforeTheChecksumError) {
+  const DamagedRecord& c = GetParam();
+  std::string module = Header(0x1000, 0x100) + At(0x1000, muf::Counting(40)) + muf::End();
+  const std::size_t at = module.find(c.good);
+  ASSERT_NE(at, std::string::npos);
+  module.replace(at, std::string_view(c.good).size(), c.bad);
+  ConverterRun run = FreshRun(c.format);
+  run.settings.maskGiven = true;
+  run.settings.mask = 0xFFFFFFFF;
+  run.settings.unsorted = c.unsorted;
+  run.settings.bytesPerLine = 16;
+  EXPECT_EQ(Convert(run, module), 2) << run.console.output;
+  EXPECT_EQ(run.output.total, 0u) << c.what;
+  EXPECT_NE(run.console.output.find("\n*** Checksum error\nLine: 11\n"), std::string::npos)
+      << run.console.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecordTest,
+    testing::Values(
+        DamagedRecord{"binary stream gap", FormatBinary, false, "ASP1,00001000.", "ASP1,00401000."},
+        DamagedRecord{"hex stream gap", FormatHex, false, "ASP1,00001000.", "ASP1,00401000."},
+        DamagedRecord{"intel records", FormatIntel, true, "LD0001", "LD0101"},
+        DamagedRecord{"motorola records", FormatMotorola, true, "LD0001", "LD0101"}),
+    [](const testing::TestParamInfo<DamagedRecord>& param) {
+      std::string name;
+      for (const char* p = param.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
 TEST(ObjectReader, NoSectionMeansNoOutputAndNoSummary) {
   std::string module = "MBM,00.\r\nCS.\r\nME.\r\n";
   ConverterRun run = FreshRun(FormatIntel);
