@@ -108,6 +108,50 @@ TEST(Encoder, LongMnemonicsCountOnTheirFirstEightCharacters) {
   EXPECT_EQ(h.Run("LONGNAME2").error, 44);
 }
 
+// A table whose longest mnemonic has 8 characters, and the two tests of the
+// low byte against nibble bounds and against a limit.
+const char kLowTests[] = R"(
+processor "LOW"
+mnemonics
+  LONGNAME $00 long
+  IN $00 in
+  LT $00 lt
+end
+long:   always do count.0 1, byte.0 $11
+in:     expr 8 ok next else error
+        lowin $52 do count.0 1, byte.0 $AA else error
+lt:     expr 8 ok next else error
+        lowlt 16 do count.0 1, byte.0 $BB else error
+)";
+
+TEST(Encoder, LowByteInNibbleRangeAndBelowALimit) {
+  const Case cases[] = {
+      {"IN 1", "", 41},     {"IN 2", "AA", 0},  {"IN 5", "AA", 0}, {"IN 6", "", 41},
+      {"IN 258", "AA", 21},  // too wide: reported, and its low byte still tested
+      {"LT 0", "BB", 0},    {"LT 15", "BB", 0}, {"LT 16", "", 41}, {"LT 255", "", 41},
+  };
+  for (const Case& c : cases) {
+    EncoderHarness h(Compile(kLowTests));
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
+TEST(Encoder, MnemonicsOfMoreThanEightCharactersCountOnTheirFirstEight) {
+  const Case cases[] = {
+      {"LONGNAME", "11", 0}, {"LONGNAMEX", "11", 0}, {"LONGNAMEXYZ12", "11", 0},
+      {"LONGNAMX", "", 44},  {"LONGNAM", "", 44},    {"LONGNAMXY", "", 44},
+      {"LONGNA", "", 44},    {"I", "", 43},
+  };
+  for (const Case& c : cases) {
+    EncoderHarness h(Compile(kLowTests));
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
 TEST(Encoder, FatalErrorsOfTheTable) {
   const Case cases[] = {{"DEEP", "", 111}, {"RETURN", "", 111}, {"BADKIND", "", 101}};
   for (const Case& c : cases) {
