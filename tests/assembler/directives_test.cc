@@ -82,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".LIST 1", ".8 1"}, "", {15}},
         CodeCase{{".LIST 0", ".LIST 1", ".8 1", ".ENDLIST", ".ENDLIST"}, "01", {}},
         CodeCase{{".LAYOUT LENGTH 5"}, "", {22}}, CodeCase{{".LAYOUT LENGTH12"}, "", {45}},
+        // Page lengths 1 to 9 are refused, and so is anything beyond 8 bits.
+        CodeCase{{".LAYOUT LENGTH 1"}, "", {22}}, CodeCase{{".LAYOUT LENGTH 9"}, "", {22}},
+        CodeCase{{".LAYOUT LENGTH 10,LENGTH 255", ".8 1"}, "01", {}},
+        CodeCase{{".LAYOUT LENGTH 256"}, "", {21}}, CodeCase{{".LAYOUT LENGTH -1"}, "", {21}},
         CodeCase{{".LAYOUT FOO"}, "", {22}}, CodeCase{{".LAYOUT LEADING0 MAYBE"}, "", {22}},
         CodeCase{{".LAYOUT HEX,LENGTH 0,LEADING0 FALSE", ".8 1"}, "01", {}},
         CodeCase{{".LAYOUT LSBFIRST", ".16 H'1234", ".32 1"}, "341201000000", {}},
