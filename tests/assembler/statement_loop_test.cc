@@ -41,8 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{{"X = 5", "X == 6"}, "", {30, 30}},
         StatementCase{{"Y == 1", "Y == Y+1", ".8 Y"}, "02", {}},
         StatementCase{{"LOOP$: .8 LOOP$", "X$ = 3", ".8 X$"}, "0003", {}},
-        StatementCase{{"X$ 3"}, "", {12}}, StatementCase{{"3"}, "", {10}},
-        StatementCase{{"  ,"}, "", {10}}, StatementCase{{".8 1 2"}, "", {46}},
+        // Each ordinary label starts a new block of local names: the same
+        // local name in two blocks is two symbols, each seen only in its block.
+        StatementCase{{"A: .8 L$", "L$: .8 9", "B: .8 L$", "L$: .8 8"}, "01090308", {}},
+        StatementCase{{"A: X$ = 1", ".8 X$", "B: X$ = 2", ".8 X$"}, "0102", {}},
+        StatementCase{{"A: L$: .8 1", "B: .8 L$"}, "", {31}}, StatementCase{{"X$ 3"}, "", {12}},
+        StatementCase{{"3"}, "", {10}}, StatementCase{{"  ,"}, "", {10}},
+        StatementCase{{".8 1 2"}, "", {46}},
         StatementCase{
             {".8 1 ; comment", "  ; only a comment", "", ".8 2 \\ 3 4 not assembled"}, "0102", {}},
         StatementCase{{".NOSUCH"}, "", {13}}, StatementCase{{". 8"}, "", {13}},
@@ -145,6 +150,40 @@ TEST_F(AsmTest, FatalStopLeavesNoObjectModule) {
   AsmRun run = Run("T/R");
   EXPECT_EQ(run.code, 4);
   EXPECT_FALSE(Exists("t.muf")) << run.console;
+}
+
+// The DEMO8 description (LD A,n gives 3E n) as a .PRO file.
+const char kDemo8Table[] =
+    "00600100010102040105090D1115191D025E083900000000\r\n"
+    "000000000000000044454D4F382020202020202020202020\r\n"
+    "20202020202020202020202020202000020200444C443E00\r\n"
+    "4E0041010000404A080120009001C3080901410180000000\r\n";
+
+// A description can only be loaded before the first code byte: after it,
+// the object module's addresses would belong to no processor.
+TEST_F(AsmTest, ProcAfterCodeIsFatal) {
+  const struct {
+    std::vector<std::string> lines;
+    int code;
+    const char* bytes;
+  } cases[] = {
+      {{".8 1", ".PROC DEMO8", "LD A,5"}, 4, ""},
+      {{".LOC 2", ".8 1", ".LOC 0", ".PROC DEMO8", "LD A,5"}, 4, ""},
+      {{".LOC 100", "X = 7", ".PROC DEMO8", "LD A,X"}, 0, "@64 3E07"},
+      {{".PROC DEMO8", "LD A,5", ".8 1"}, 0, "3E0501"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.lines));
+    Put("DEMO8.PRO", kDemo8Table);
+    AsmRun run = Assemble(c.lines);
+    EXPECT_EQ(run.code, c.code) << run.console;
+    const bool fatal =
+        run.console.find("Fatal: .PROC or .REF after code was placed") != std::string::npos;
+    EXPECT_EQ(fatal, c.code == 4) << run.console;
+    if (c.code != 0) continue;
+    std::string problem;
+    EXPECT_EQ(ImageBytes(LoadImage(Get("t.muf"), &problem)), c.bytes);
+  }
 }
 
 // An undefined symbol in a data value still takes its place in pass 2, so
