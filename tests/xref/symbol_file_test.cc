@@ -1,6 +1,10 @@
 // Symbol files written with /S and loaded again with .REF.
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "assembler/source/symbol_table.h"
 #include "tests/macro/program_runner.h"
 
 namespace {
@@ -125,6 +129,68 @@ TEST(SymbolFile, RefFileWithCommentsAndSystemCalls) {
   EXPECT_EQ(run.code, 0) << run.console;
   EXPECT_NE(run.console.find(" <3 symbols>"), std::string::npos) << run.console;
   EXPECT_NE(dir.Read("t.lst").find("0002  _09"), std::string::npos) << dir.Read("t.lst");
+}
+
+// The names among K0 to K999 that share the home slot of the name index
+// while it has its first size: found by giving each name an index of its own.
+std::vector<std::vector<std::string>> NamesSharingAHome() {
+  std::map<size_t, std::vector<std::string>> byHome;
+  for (int k = 0; k < 1000; ++k) {
+    char name[8];
+    std::snprintf(name, sizeof name, "K%d", k);
+    Symbol s;
+    s.name = name;
+    SymbolIndex index;
+    index.emplace(&s);
+    for (size_t i = 0; i < index.slots.size(); ++i) {
+      if (index.slots[i] != 0) byHome[i].push_back(s.name);
+    }
+  }
+  std::vector<std::vector<std::string>> shared;
+  for (auto& [home, names] : byHome) {
+    if (names.size() >= 2) shared.push_back(names);
+  }
+  return shared;
+}
+
+// Unused .REF symbols are removed between the passes; every used one is
+// still found in pass 2, also the one whose index slot a removed one held.
+TEST(SymbolFile, UsedRefSymbolsAreFoundAfterTheUnusedAreRemoved) {
+  const auto shared = NamesSharingAHome();
+  ASSERT_GE(shared.size(), 8u);
+  std::string ref, source = " .REF LIB\n";
+  int kept = 0, removed = 0;
+  for (size_t g = 0; g < 8; ++g) {
+    // In file order, so the later names were placed behind the earlier:
+    // the first of each group is removed (odd groups) or kept (even ones).
+    for (size_t n = 0; n < shared[g].size(); ++n) {
+      const std::string& name = shared[g][n];
+      const bool used = n == 0 ? g % 2 == 0 : n % 2 == 1;
+      char value[16];
+      std::snprintf(value, sizeof value, "=16'%X\n", 0x10 + kept);
+      ref += name + value;
+      if (used) {
+        source += " .8 " + name + "\n";
+        ++kept;
+      } else {
+        ++removed;
+      }
+    }
+  }
+  ScratchDir dir;
+  dir.Write("LIB.REF", ref);
+  dir.Write("T.ASM", source + " .END\n");
+  ProgramRun run = dir.Run("T/R/L");
+  ASSERT_EQ(run.code, 0) << run.console << ref << source;
+  EXPECT_NE(run.console.find("\n" + std::to_string(removed) + " unused symbols removed\n"),
+            std::string::npos)
+      << run.console;
+  const std::string lst = dir.Read("t.lst");
+  for (int k = 0; k < kept; ++k) {
+    char line[32];
+    std::snprintf(line, sizeof line, "\n%04X   %02X", k, 0x10 + k);
+    EXPECT_NE(lst.find(line), std::string::npos) << line << "\n" << lst;
+  }
 }
 
 // A loaded "==" value given a new value in the source starts each pass
