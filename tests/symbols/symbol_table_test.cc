@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -389,6 +390,90 @@ TEST_F(SymbolTableTest, UnusedRefSymbolsAreRemoved) {
   EXPECT_TRUE(as.symbols.SymbolMissing);
   EXPECT_THROW(Enter("R101"), FatalStop);
   EXPECT_NE(Enter("R150"), nullptr);
+}
+
+// Whatever the order in which names come and whichever of them are
+// removed, every name left is found, by lookup and in its bucket's sorted
+// list, and no removed name is.
+TEST_F(SymbolTableTest, EveryNameLeftIsFoundInAnyOrderOfInsertionAndRemoval) {
+  std::mt19937 random(1996);
+  for (int round = 0; round < 40; ++round) {
+    Assembler a;
+    a.console = &console;
+    EnterPredefinedSymbols(a);
+    a.SecondPass = false;
+    auto enter = [&](const std::string& name) {
+      a.NameBuffer = name;
+      EnterSymbol(a);
+    };
+    // Up to 600 names of a few characters, crowded into a few buckets, so
+    // that names share index slots and the index grows.
+    static const char kFirst[] = "RST?_";
+    static const char kNext[] = "0123456789AB_";
+    std::set<std::string> names;
+    const size_t count = 20 + random() % 580;
+    while (names.size() < count) {
+      std::string name(1, kFirst[random() % 5]);
+      for (size_t n = random() % 4; n > 0; --n) name += kNext[random() % 13];
+      names.insert(name);
+    }
+    std::vector<std::string> order(names.begin(), names.end());
+    std::shuffle(order.begin(), order.end(), random);
+    // Most come from a .REF file, the others from the source; a random
+    // part of the loaded ones is used afterwards, in another order.
+    std::set<std::string> left;
+    std::vector<std::string> loaded;
+    for (const std::string& name : order) {
+      const bool fromRef = random() % 4 != 0;
+      a.symbols.LoadingRefFile = fromRef;
+      enter(name);
+      if (fromRef) {
+        loaded.push_back(name);
+      } else {
+        left.insert(name);
+      }
+    }
+    a.symbols.LoadingRefFile = false;
+    std::shuffle(loaded.begin(), loaded.end(), random);
+    const auto usedShare = static_cast<unsigned>(random() % 5);  // none to most of them
+    for (const std::string& name : loaded) {
+      if (random() % 4 < usedShare) {
+        enter(name);
+        left.insert(name);
+      }
+    }
+    a.RefCount = 1;
+    RemoveUnusedRefSymbols(a);
+
+    a.SecondPass = true;
+    for (const std::string& name : names) {
+      a.NameBuffer = name;
+      LookupSymbol(a);
+      const bool kept = left.count(name) != 0;
+      ASSERT_EQ(a.symbols.SymbolMissing, !kept) << name << " in round " << round;
+      if (kept) {
+        ASSERT_EQ(a.symbols.CurrentSymbol->name, name) << "round " << round;
+      }
+    }
+    std::set<std::string> listed;
+    for (char first : std::string(kFirst)) {
+      const SymbolBucket& b = a.symbols.buckets[first - 0x30];
+      std::vector<std::string> list;
+      bool middleListed = b.middle == nullptr && b.head == nullptr;
+      for (Symbol* s = b.head; s; s = s->next) {
+        list.push_back(s->name);
+        middleListed = middleListed || s == b.middle;
+      }
+      ASSERT_TRUE(std::is_sorted(list.begin(), list.end())) << "round " << round;
+      ASSERT_TRUE(middleListed) << first << " in round " << round;
+      listed.insert(list.begin(), list.end());
+    }
+    std::set<std::string> expected = left;
+    for (const std::string& name : listed) {
+      if (!names.count(name)) expected.insert(name);  // a predefined symbol
+    }
+    ASSERT_EQ(listed, expected) << "round " << round;
+  }
 }
 
 TEST_F(SymbolTableTest, NothingIsRemovedWithoutARefFileInThePass) {
