@@ -1,0 +1,150 @@
+// The whole state of one run of the editor: the ten window slots with their
+// text buffers, the screen, the keyboard state, the delete buffer, the search
+// settings, the keyboard macro and the command lines. Every routine of the
+// editor takes the one Editor by reference; a test makes a fresh one with a
+// scripted screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/screen.h"
+
+inline constexpr int32_t MaxCapacity = 65520;  // the largest text buffer
+inline constexpr int WindowCount = 10;
+inline constexpr std::size_t MaxNameLength = 80;  // names, prompts, answers
+inline constexpr std::size_t MaxExtensionLength = 4;
+inline constexpr std::size_t DeleteBufferSize = 4096;
+inline constexpr std::size_t MacroBufferSize = 1024;
+
+// Display characters.
+inline constexpr unsigned char TabShownMark = 250;
+inline constexpr unsigned char EolShownMark = 17;
+inline constexpr unsigned char TruncationMark = 16;
+inline constexpr unsigned char BlockBeginMark = 169;
+inline constexpr unsigned char BlockEndMark = 170;
+
+inline constexpr uint8_t StatusAttr = AttrReverse;
+inline constexpr uint8_t TextAttr = AttrBright;
+
+// The text of one file, in file form: lines end with CR LF; a CR or LF that
+// is not part of such a pair is an ordinary character.
+struct TextBuffer {
+  std::vector<unsigned char> bytes;  // `capacity` bytes; the text is the first `length`
+};
+
+// One window slot. Positions are byte offsets into the buffer.
+struct WindowSlot {
+  std::unique_ptr<TextBuffer> buffer;  // null when the slot is free
+  int32_t top = 0;                     // first position shown on the first text row (a line start)
+  int32_t blockBegin = 0;              // a block exists only when blockBegin < blockEnd
+  int32_t blockEnd = 0;
+  int32_t countedPos = 0;  // line-number cache: countedLine is the line at countedPos
+  int32_t capacity = 0;
+  int32_t cursor = 0;
+  int32_t length = 0;
+  int16_t cursorRow = 0;   // window row of the cursor; text rows begin at 2
+  int16_t column = 0;      // display column of the cursor from 1, tabs expanded
+  int16_t lineNumber = 0;  // from 1
+  int16_t countedLine = 0;
+  int16_t lastRow = 0;       // the window's last row (25 for a full-screen window)
+  int16_t screenOffset = 0;  // window row r is screen row r + screenOffset
+  int16_t hScroll = 0;       // display columns hidden at the left
+  unsigned char tabFill = ' ';
+  unsigned char eolMark = ' ';
+  bool autoIndent = false;
+  bool tabToWord = false;
+  bool modified = false;
+  bool insertMode = true;
+  std::array<std::string, 3> extensions;  // each begins with "."
+  std::string fileName;                   // as typed, upper case; empty when free
+  int32_t bottom = 0;                     // derived (ComputeBottom): just after the last line shown
+};
+
+using WindowTable = std::array<WindowSlot, WindowCount>;
+
+// How line ends are converted while a file is loaded (/F, /C, /L).
+enum class LineEndMode { None, Filter, CrOnly, LfOnly };
+
+// A key as the command loop sees it: a byte, or a scan code when extended.
+struct EditorKey {
+  unsigned char code = 0;
+  bool extended = false;
+};
+
+// Find and replace, kept from one command to the next.
+struct SearchSettings {
+  std::string findText;
+  std::string replaceText;
+  bool findOnly = true;
+  std::string optionsText;
+  int16_t searchCount = 1;
+  bool ignoreCase = false;   // U
+  bool wholeWord = false;    // W
+  bool noQuery = false;      // N
+  bool fastReplace = false;  // F
+  bool wildcards = false;    // J
+};
+
+struct Editor {
+  Screen screen;
+
+  WindowTable windows;
+  int currentWindow = -1;  // the window receiving commands; -1 before the first file
+  int otherWindow = -1;    // the window shown with it (equal when one fills the screen)
+  int16_t splitRow = 13;   // with two windows: the upper one ends at this screen row
+  uint32_t dirtyRows = 0;  // bit r: window row r of the current window needs drawing
+  std::string outputLine;  // the row being built by RenderLine
+
+  // Keyboard.
+  unsigned char pendingKey = 0;     // the second half of a translated function key
+  bool extendedKey = false;         // the last key read was extended
+  std::string escString;            // typed when ESC is pressed
+  int16_t escIndex = 0;             // 1-based index of the next ESC string character, 0 idle
+  bool deleteChain = false;         // consecutive deletions collect in the delete buffer
+  bool inputAborted = false;        // the last InputLine was given up with ^U
+  EditorKey currentKey;             // the key the command loop runs
+  unsigned char commandLetter = 0;  // second key of ^K, ^O, ^Q (upper case)
+  bool keyboardEnded = false;       // no more keys will come (script used up, input closed)
+  int terminationSignal = 0;        // SIGTERM, SIGHUP or SIGINT arrived
+
+  // The delete buffer, shared by all windows.
+  std::array<unsigned char, DeleteBufferSize> deleteBuffer{};
+  int16_t deleteFill = 0;
+
+  SearchSettings search;
+
+  // Keyboard macro (keys as bytes; an extended key is 0 and its scan code).
+  std::array<unsigned char, MacroBufferSize> macroBuffer{};
+  int16_t macroLength = 0;
+  bool macroRecording = false;
+  bool macroPlaying = false;
+  bool macroRepeat = false;
+  int16_t macroIndex = 1;
+
+  std::string commandLine1;
+  std::string commandLine2;
+
+  // Program start and the editing passes.
+  std::string workName;          // answer buffer of the file prompts
+  bool leaveEditor = false;      // ^KX: end the program after the last window
+  bool exitCommandLoop = false;  // the last window needing the loop was finished
+  LineEndMode lineEndMode = LineEndMode::None;
+  bool systemOutput = false;  // /B (accepted; the terminal view serves both)
+  bool waitRetrace = false;   // /S (accepted; nothing to wait for)
+  std::array<std::string, 3> startExtensions{".ASM", ".PAS", ".TXT"};
+  uint64_t memoryCap = 0;  // free memory in bytes reported at most (tests); 0: the host's
+};
+
+// The window receiving commands.
+inline WindowSlot& Current(Editor& editor) {
+  return editor.windows[editor.currentWindow];
+}
+
+// Text byte at p of the current window (p < length).
+inline unsigned char TextAt(const WindowSlot& slot, int32_t p) {
+  return slot.buffer->bytes[static_cast<std::size_t>(p)];
+}
