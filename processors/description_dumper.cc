@@ -167,6 +167,9 @@ bool IsShiftAction(int code) {
 // A step as text, or "" when it cannot be written symbolically.
 std::string StepText(const Dumper& d, size_t p) {
   const std::vector<uint8_t>& t = d.t;
+  // The language has no odd action area: the compiler would lay such a
+  // table's steps out shorter.
+  if (t[kHdrActionBytes] % 2 != 0) return "";
   uint8_t op = t[p], arg = t[p + 1];
   size_t target = static_cast<size_t>((op & 0x3F) << 8 | arg);
   std::string s;
@@ -219,7 +222,6 @@ std::string StepText(const Dumper& d, size_t p) {
       actions += " " + Hex(aarg);
     }
   }
-  if (t[kHdrActionBytes] % 2 != 0 && t[p + 2 + 2 * n] != 0) return "";
   s += actions;
   size_t flow = p + d.stepSize - 2;
   uint8_t f = t[flow], g = t[flow + 1];
