@@ -476,9 +476,7 @@ TEST(DescriptionDumper, RandomDescriptionsComeBackAsTheSameTable) {
   }
 }
 
-// Any table that loads, however odd, dumps to a description of its bytes:
-// the shipped descriptions with a few bytes changed and the sum balanced.
-TEST(DescriptionDumper, DamagedTablesThatLoadComeBackAsTheSameTable) {
+std::vector<std::vector<uint8_t>> ShippedTables() {
   std::vector<std::vector<uint8_t>> shipped;
   for (const char* name : {"z80", "6502"}) {
     std::ifstream in(std::string(TARN_SOURCE_DIR) + "/processors/" + name + ".tpd");
@@ -486,6 +484,39 @@ TEST(DescriptionDumper, DamagedTablesThatLoadComeBackAsTheSameTable) {
     text << in.rdbuf();
     shipped.push_back(CompileOk(text.str()).table);
   }
+  return shipped;
+}
+
+// Header values the language has no statement for come back as raw bytes,
+// and with them everything whose layout they change.
+TEST(DescriptionDumper, HeadersTheLanguageCannotWriteComeBackAsTheSameTable) {
+  const struct {
+    size_t at;
+    uint8_t value;
+  } cases[] = {
+      {kHdrActionBytes, 5},              // an odd action area: steps of 9 bytes
+      {kHdrFlags, 0xF9},                 // flag bits nothing reads
+      {kHdrBitsPerUnit, 0},              // 0 means 8
+      {kHdrName, 0x07},                  // a control character in the name
+      {kHdrName + 30, '"'}, {26, 0x55},  // a byte nothing reads
+  };
+  for (const std::vector<uint8_t>& shipped : ShippedTables()) {
+    for (const auto& c : cases) {
+      std::vector<uint8_t> t = shipped;
+      t[c.at] = c.value;
+      BalanceProcessorTable(t);
+      ASSERT_EQ(CheckProcessorTable(t), 0);
+      CompileResult back = CompileDescription(DumpTable(t), "dump.tpd");
+      EXPECT_EQ(back.errors, std::vector<std::string>{}) << "byte " << c.at;
+      EXPECT_EQ(back.table, t) << "byte " << c.at;
+    }
+  }
+}
+
+// Any table that loads, however odd, dumps to a description of its bytes:
+// the shipped descriptions with a few bytes changed and the sum balanced.
+TEST(DescriptionDumper, DamagedTablesThatLoadComeBackAsTheSameTable) {
+  const std::vector<std::vector<uint8_t>> shipped = ShippedTables();
   std::mt19937 random(4242);
   int loaded = 0;
   for (int round = 0; round < 400; ++round) {
