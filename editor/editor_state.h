@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "editor/text_search.h"
 
 inline constexpr int32_t MaxCapacity = 65520;  // the largest text buffer
 inline constexpr int WindowCount = 10;
@@ -75,20 +76,6 @@ struct EditorKey {
   bool extended = false;
 };
 
-// Find and replace, kept from one command to the next.
-struct SearchSettings {
-  std::string findText;
-  std::string replaceText;
-  bool findOnly = true;
-  std::string optionsText;
-  int16_t searchCount = 1;
-  bool ignoreCase = false;   // U
-  bool wholeWord = false;    // W
-  bool noQuery = false;      // N
-  bool fastReplace = false;  // F
-  bool wildcards = false;    // J
-};
-
 struct Editor {
   Screen screen;
 
@@ -115,7 +102,7 @@ struct Editor {
   std::array<unsigned char, DeleteBufferSize> deleteBuffer{};
   int16_t deleteFill = 0;
 
-  SearchSettings search;
+  SearchSettings search;  // find and replace, kept from one command to the next
 
   // Keyboard macro (keys as bytes; an extended key is 0 and its scan code).
   std::array<unsigned char, MacroBufferSize> macroBuffer{};
