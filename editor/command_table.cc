@@ -162,6 +162,8 @@ void RunKey(Editor& editor, EditorKey key) {
   if (indicator) {
     std::string mark = {'^', static_cast<char>(key.code + 64)};
     WriteAt(editor, 1, 78, mark, TextAttr);
+    // The second key of ^K, ^O and ^Q is echoed right after the indicator.
+    PlaceScreenCursor(editor.screen, ScreenRowOf(editor, 1), 80);
   }
   if (key.code < 32 && InSet(key.code, kModifyingKeys)) Current(editor).modified = true;
   if (!(key.code < 32 && InSet(key.code, kChainKeys))) editor.deleteChain = false;
