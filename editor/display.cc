@@ -243,6 +243,7 @@ void ShowPrompt(Editor& editor, std::string_view text) {
 }
 
 void ShowMessage(Editor& editor, std::string_view text) {
+  editor.lastMessage = std::string(text);
   ShowPrompt(editor, text);
   WaitKey(editor);
 }
