@@ -85,6 +85,7 @@ struct Editor {
   int16_t splitRow = 13;   // with two windows: the upper one ends at this screen row
   uint32_t dirtyRows = 0;  // bit r: window row r of the current window needs drawing
   std::string outputLine;  // the row being built by RenderLine
+  std::string lastMessage;  // the last text ShowMessage showed (read by tests)
 
   // Keyboard.
   unsigned char pendingKey = 0;     // the second half of a translated function key
@@ -111,6 +112,11 @@ struct Editor {
   bool macroPlaying = false;
   bool macroRepeat = false;
   int16_t macroIndex = 1;
+  // Where the current run of a repeated macro started: a run that changes
+  // none of them makes no progress and ends the repetition.
+  int macroRunWindow = -1;
+  int32_t macroRunCursor = 0;
+  int32_t macroRunLength = 0;
 
   std::string commandLine1;
   std::string commandLine2;
