@@ -45,6 +45,7 @@ struct CommandConsole {
       std::fputs("\a", stdout);
       std::fflush(stdout);
       Console console = OpenConsole();
+      console.controlCAsKey = true;  // ^C answers like any key; it must not end the editor
       if (ReadKey(console) == 0) ReadKey(console);  // an extended key is two
       std::fputs("\n", stdout);
       std::fflush(stdout);
