@@ -98,6 +98,20 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Makes a rename in the directory of `path` durable. File systems that
+// cannot sync a directory answer EINVAL; there is nothing more to do then.
+bool SyncDirectoryOf(const std::string& path, std::string& error) {
+  int fd = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = ErrorText(errno);
+    return false;
+  }
+  bool ok = fsync(fd) == 0 || errno == EINVAL;
+  if (!ok) error = ErrorText(errno);
+  close(fd);
+  return ok;
+}
+
 // Closes the descriptor (not standard output) or the printer pipe.
 void CloseHandle(OutputFile& file, bool checked) {
   if (file.pipe) {
@@ -296,6 +310,10 @@ bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAt
           file.error = ErrorText(errno);
           return false;
         }
+        // Only a regular file is ever removed again; a host path may name a
+        // device such as /dev/full.
+        struct stat info {};
+        file.regular = fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode);
       }
       break;
   }
@@ -318,28 +336,37 @@ bool WriteOutputByte(OutputFile& file, char byte) {
   return WriteOutput(file, std::string_view(&byte, 1));
 }
 
-bool CloseOutputFile(OutputFile& file) {
+bool CloseOutputFile(OutputFile& file, bool syncToDisk) {
   if (!file.open) {
     if (file.failed) return false;
     Fail(file, ErrorText(EBADF));
     return false;
   }
   Flush(file);
-  if (!file.tempPath.empty()) {
-    // The old file's permissions carry over to its replacement, and the new
-    // text is on disk before it takes the old name.
+  const bool replacing = !file.tempPath.empty();
+  if (replacing) {
+    // The old file's permissions carry over to its replacement.
     struct stat old {};
     if (stat(file.hostPath.c_str(), &old) == 0) fchmod(file.fd, old.st_mode & 07777);
-    if (!file.failed && fsync(file.fd) != 0) Fail(file, ErrorText(errno));
+  }
+  // A replacement's text is on the disk before it takes the old name.
+  if ((replacing || (syncToDisk && file.regular)) && !file.failed && fsync(file.fd) != 0) {
+    Fail(file, ErrorText(errno));
   }
   CloseHandle(file, true);
-  if (!file.tempPath.empty()) {
+  if (replacing) {
+    std::string error;
     if (!file.failed && rename(file.tempPath.c_str(), file.hostPath.c_str()) != 0) {
       Fail(file, ErrorText(errno));
+    } else if (!file.failed && !SyncDirectoryOf(file.hostPath, error)) {
+      Fail(file, error);
     }
     if (file.failed) unlink(file.tempPath.c_str());
     file.tempPath.clear();
+  } else if (file.failed && file.regular) {
+    unlink(file.hostPath.c_str());
   }
+  file.regular = false;
   file.buffer.clear();
   return !file.failed;
 }
@@ -348,9 +375,12 @@ bool DiscardOutputFile(OutputFile& file) {
   file.buffer.clear();
   bool wasOpen = file.open;
   CloseHandle(file, false);
-  std::string victim = !file.tempPath.empty() ? file.tempPath : file.hostPath;
+  const bool temporary = !file.tempPath.empty();
+  std::string victim = temporary ? file.tempPath : file.hostPath;
   file.tempPath.clear();
-  if (!wasOpen || file.device != HostDevice::None || victim.empty()) return true;
+  const bool removable = temporary || file.regular;
+  file.regular = false;
+  if (!wasOpen || !removable || victim.empty()) return true;
   if (unlink(victim.c_str()) != 0) {
     file.error = ErrorText(errno);
     return false;
@@ -414,7 +444,7 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace, std::str
     error = ErrorText(errno);
     return false;
   }
-  return true;
+  return !replace || SyncDirectoryOf(target.path, error);
 }
 
 }  // namespace

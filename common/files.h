@@ -48,6 +48,7 @@ struct OutputFile {
   FILE* pipe = nullptr;                  // printer command
   std::string buffer;                    // bytes not yet written
   bool open = false;                     // created and not closed
+  bool regular = false;                  // a regular file, removed when it fails
   bool failed = false;                   // a write failed; error holds why
   std::string error;                     // host error text of the first failure
 };
@@ -61,9 +62,11 @@ bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAt
 bool WriteOutput(OutputFile& file, std::string_view bytes);
 bool WriteOutputByte(OutputFile& file, char byte);
 // Flushes and closes (and renames a replacement into place). False when
-// anything failed since the file was created; nothing is renamed then and
-// the temporary file is removed.
-bool CloseOutputFile(OutputFile& file);
+// anything failed since the file was created; nothing is renamed then, and
+// the temporary file, or the regular file written, is removed: no cut file
+// stays under a name. With syncToDisk the text is on the disk before the
+// close answers (a replacement always is, and so is its directory).
+bool CloseOutputFile(OutputFile& file, bool syncToDisk = false);
 // Closes and removes what was written (a replacement leaves the old file).
 bool DiscardOutputFile(OutputFile& file);
 
@@ -73,7 +76,9 @@ bool DeleteFile(std::string_view dosName, std::string& error);
 // Renames; fails when `to` exists already (as DOS does).
 bool RenameFile(std::string_view from, std::string_view to, std::string& error);
 // Renames `from` over `to` in one step: `to` keeps its host name and its
-// permissions; the text is never without a name. `to` need not exist.
+// permissions; the text is never without a name. `to` need not exist. The
+// directory is synced after the rename, so the new name survives a power loss;
+// `from` must have been synced by its writer (CloseOutputFile with syncToDisk).
 bool ReplaceFile(std::string_view from, std::string_view to, std::string& error);
 // Free bytes on the file system of a DOS name (a drive, directory or file).
 bool FreeDiskBytes(std::string_view dosName, uint64_t& freeBytes, std::string& error);

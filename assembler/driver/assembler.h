@@ -96,6 +96,7 @@ struct Assembler {
   bool SourceChanged = false;
   bool InsertChanged = false;
   bool RunCompleted = false;
+  bool OutputFailed = false;  // an output could not be written whole: exit code 4
   bool MacroDirectiveSeen = false;
   int32_t StartTime = 0;
   bool ErrorFileActive = false;  // error file written in this pass

@@ -7,6 +7,7 @@
 #include "common/files.h"
 
 struct Assembler;
+struct AsmOutput;
 
 // Reads a file name at ScanPos (blanks skipped first) into CurrentFileName.
 void ReadFileName(Assembler& as);
@@ -21,3 +22,14 @@ bool SearchSupportFile(Assembler& as, InputFile& file);
 bool SearchInsertFile(Assembler& as, InputFile& file);
 // "Close error: ", "Delete error: " or "Rename error: " with the file code.
 void ReportFileFailure(Assembler& as, const char* operation, char code);
+// Closes an output; one that could not be written whole is reported with
+// "Close error: " and its code, then its name and the host's reason, and is
+// removed, and the run ends with exit code 4.
+void CloseOrFail(Assembler& as, AsmOutput& out, char code);
+// Closes and removes an output ("Delete error: " and the code on failure).
+void DeleteOrReport(Assembler& as, AsmOutput& out, char code);
+// Puts an annotated copy in the place of the file it was made from, only
+// when it was written, synced and closed without error; otherwise the file
+// stays as it was, the copy is removed and the run ends with exit code 4.
+void ReplaceWithCopy(Assembler& as, AsmOutput& copy, const std::string& original, char copyCode,
+                     char originalCode);

@@ -127,7 +127,8 @@ void WriteCrossReference(Assembler& as) {
     as.opt.ListingOn = true;
   }
   as.opt.XrefOn = false;
-  if (!CloseOutputFile(as.files.xref.file)) ReportFileFailure(as, "Close", 'X');
+  CloseOrFail(as, as.files.xref, 'X');
+  if (as.OutputFailed) throw FatalStop{0};  // a cut work file gives no true table
   InputFile xref;
   as.CurrentFileName = as.XrefName;
   if (!OpenInputFile(xref, as.XrefName)) ReportError(as, 104);

@@ -6,18 +6,39 @@
 
 namespace {
 
-void CloseOrReport(Assembler& as, AsmOutput& out, char code) {
-  if (out.file.open && !CloseOutputFile(out.file)) ReportFileFailure(as, "Close", code);
-}
-
-void DeleteOrReport(Assembler& as, AsmOutput& out, char code) {
-  if (!out.file.open) return;
-  std::string error;
-  bool closed = CloseOutputFile(out.file);
-  if (!closed || !DeleteFile(out.file.name, error)) ReportFileFailure(as, "Delete", code);
+void ReportCloseFailure(Assembler& as, const OutputFile& file, char code) {
+  ReportFileFailure(as, "Close", code);
+  WriteConsoleText(as, file.name + ": " + file.error + "\n");
+  as.OutputFailed = true;
 }
 
 }  // namespace
+
+void CloseOrFail(Assembler& as, AsmOutput& out, char code) {
+  if (out.file.open && !CloseOutputFile(out.file)) ReportCloseFailure(as, out.file, code);
+}
+
+void DeleteOrReport(Assembler& as, AsmOutput& out, char code) {
+  // Nothing of a file about to be deleted needs to reach the disk first.
+  if (out.file.open && !DiscardOutputFile(out.file)) ReportFileFailure(as, "Delete", code);
+}
+
+void ReplaceWithCopy(Assembler& as, AsmOutput& copy, const std::string& original, char copyCode,
+                     char originalCode) {
+  if (!CloseOutputFile(copy.file, true)) {
+    ReportCloseFailure(as, copy.file, copyCode);
+    WriteConsoleText(as, original + " is left as it was\n");
+    return;
+  }
+  std::string error;
+  if (!ReplaceFile(copy.file.name, original, error)) {
+    ReportFileFailure(as, "Rename", originalCode);
+    WriteConsoleText(as, original + ": " + error + "\n");
+    as.OutputFailed = true;
+    std::string ignored;
+    DeleteFile(copy.file.name, ignored);  // gone already when only the sync failed
+  }
+}
 
 void FinishFiles(Assembler& as) {
   AsmFiles& f = as.files;
@@ -25,17 +46,13 @@ void FinishFiles(Assembler& as) {
   // always exists under a name.
   if (as.RunCompleted && as.opt.AnnotateSource && as.SourceChanged) {
     CloseInputFile(f.source);
-    if (!CloseOutputFile(f.annotated.file)) ReportFileFailure(as, "Close", 'B');
-    std::string error;
-    if (!ReplaceFile(f.annotated.file.name, as.SourceName, error)) {
-      ReportFileFailure(as, "Rename", 'A');
-    }
+    ReplaceWithCopy(as, f.annotated, as.SourceName, 'B', 'A');
   } else {
     CloseInputFile(f.source);
     DeleteOrReport(as, f.annotated, 'B');
   }
   if (as.ErrorCount > 0 || as.opt.AsmCopyOn) {
-    CloseOrReport(as, f.errorFile, 'M');
+    CloseOrFail(as, f.errorFile, 'M');
   } else {
     DeleteOrReport(as, f.errorFile, 'M');
   }
@@ -43,13 +60,13 @@ void FinishFiles(Assembler& as) {
   // An object module exists only after a complete run without errors: a
   // run stopped by a fatal error leaves no partial module behind.
   if (as.ErrorCount == 0 && as.RunCompleted) {
-    CloseOrReport(as, f.object, 'M');
+    CloseOrFail(as, f.object, 'M');
   } else {
     DeleteOrReport(as, f.object, 'M');
   }
-  CloseOrReport(as, f.listing, 'L');
-  CloseOrReport(as, f.xref, 'X');
-  CloseOrReport(as, f.symbolFile, 'R');
+  CloseOrFail(as, f.listing, 'L');
+  CloseOrFail(as, f.xref, 'X');
+  CloseOrFail(as, f.symbolFile, 'R');
   if (as.InsertActive) CloseInsert(as);
 }
 
@@ -59,6 +76,7 @@ int RunAssembler(Assembler& as, const std::vector<std::string>& args) {
     EnterPredefinedSymbols(as);
     RunPasses(as);
     FinishFiles(as);
+    if (as.OutputFailed) return 4;
     return as.ErrorCount != 0 ? 1 : 0;
   } catch (const FatalStop&) {
     try {

@@ -99,7 +99,7 @@ void WriteSymbolFile(Assembler& as) {
     if (!line.empty()) WriteOutput(as, as.files.symbolFile, line);
   });
   as.opt.SymbolFileOn = false;
-  if (!CloseOutputFile(as.files.symbolFile.file)) ReportFileFailure(as, "Close", 'R');
+  CloseOrFail(as, as.files.symbolFile, 'R');
 }
 
 void RefDirective(Assembler& as) {

@@ -82,26 +82,15 @@ void ReadLine(Assembler& as) {
 
 void CloseInsert(Assembler& as) {
   as.InsertActive = false;
+  CloseInputFile(as.files.insert);
   if (as.InsertAnnotated) {
     as.InsertAnnotated = false;
     if (as.InsertAtEnd && as.InsertChanged) {
       // The copy replaces the insert file in one rename: the text always has a name.
-      CloseInputFile(as.files.insert);
-      if (!CloseOutputFile(as.files.insertAnnotated.file)) ReportFileFailure(as, "Close", 'J');
-      std::string error;
-      if (!ReplaceFile(as.files.insertAnnotated.file.name, as.InsertName, error)) {
-        ReportFileFailure(as, "Rename", 'I');
-      }
+      ReplaceWithCopy(as, as.files.insertAnnotated, as.InsertName, 'J', 'I');
     } else {
-      CloseInputFile(as.files.insert);
-      std::string error;
-      if (!CloseOutputFile(as.files.insertAnnotated.file)) ReportFileFailure(as, "Close", 'J');
-      if (!DeleteFile(as.files.insertAnnotated.file.name, error)) {
-        ReportFileFailure(as, "Delete", 'J');
-      }
+      DeleteOrReport(as, as.files.insertAnnotated, 'J');
     }
-  } else {
-    CloseInputFile(as.files.insert);
   }
   ConsoleLineEnd(as);
   as.InsertAtEnd = false;
