@@ -2,14 +2,14 @@
 # Writes a processor's check source again from the reference assembler and
 # compares it with the one in the tree, so that the expected bytes there are
 # the reference's.
-#   checkref.sh CPU SOURCE WORKDIR        CPU: 6502 | 65c02 | z80 | demo8
+#   checkref.sh CPU SOURCE WORKDIR        CPU: as gencheck.py takes
 # Exit 77 (skipped) when the reference assembler or python3 is not installed.
 set -euo pipefail
 cpu=$1 source=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
 case $cpu in
-  6502|65c02) tool=64tass ;;
+  6502|65c02|6502x) tool=64tass ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

@@ -4,7 +4,9 @@
 Writes two files: REF, plain instruction lines for a reference assembler
 (decimal numbers, branch operands as absolute target addresses), and ASM, the
 same program for astarn (branch targets written as L0+address, L0 being the
-label of address 0). With --cmos the 65C02 additions are included.
+label of address 0). With --cmos the 65C02 additions are included, with
+--undoc the stable undocumented NMOS instructions. Addresses below 256 written
+with "!" (64tass: "@w") must take the absolute form.
 """
 import sys
 
@@ -18,6 +20,41 @@ BRANCH = ["BPL", "BMI", "BVC", "BVS", "BCC", "BCS", "BNE", "BEQ"]
 IMPLIED = ["BRK", "PHP", "CLC", "PLP", "SEC", "RTI", "PHA", "CLI", "RTS", "PLA", "SEI",
            "DEY", "TXA", "TYA", "TXS", "TAY", "TAX", "CLV", "TSX", "INY", "DEX", "CLD",
            "INX", "NOP", "SED"]
+
+
+UNDOC_RMW = ["SLO", "RLA", "SRE", "RRA", "DCP", "ISC"]
+UNDOC_IMM = ["ANC", "ALR", "ARR", "SBX"]
+
+
+def forced(cmos, undoc):
+    """Absolute forms of zero-page addresses, forced with "!" (64tass "@w")."""
+    out = [(m, "!{z}", 3) for m in ["LDA", "STA", "ASL", "INC", "LDX", "LDY", "STX", "STY",
+                                    "CPX", "CPY", "BIT"]]
+    out += [(m, "!{z},X", 3) for m in ["ORA", "LDA", "ROR", "DEC", "LDY"]]
+    out += [(m, "!{z},Y", 3) for m in ["LDA", "STA", "LDX"]]
+    if cmos:
+        out += [("STZ", "!{z}", 3), ("STZ", "!{z},X", 3), ("TSB", "!{z}", 3), ("BIT", "!{z},X", 3)]
+    if undoc:
+        out += [("NOP", "!{z}", 3), ("NOP", "!{z},X", 3), ("LAX", "!{z}", 3),
+                ("LAX", "!{z},Y", 3), ("SAX", "!{z}", 3), ("DCP", "!{z},X", 3)]
+    return out
+
+
+def undocumented():
+    out = []
+    def add(m, op, size):
+        out.append((m, op, size))
+    for m in UNDOC_RMW:
+        add(m, "{z}", 2); add(m, "{z},X", 2); add(m, "{a}", 3); add(m, "{a},X", 3)
+        add(m, "{a},Y", 3); add(m, "({z},X)", 2); add(m, "({z}),Y", 2)
+    add("LAX", "{z}", 2); add("LAX", "{z},Y", 2); add("LAX", "{a}", 3); add("LAX", "{a},Y", 3)
+    add("LAX", "({z},X)", 2); add("LAX", "({z}),Y", 2)
+    add("SAX", "{z}", 2); add("SAX", "{z},Y", 2); add("SAX", "{a}", 3); add("SAX", "({z},X)", 2)
+    for m in UNDOC_IMM:
+        add(m, "#{i}", 2)
+    add("NOP", "#{i}", 2); add("NOP", "{z}", 2); add("NOP", "{z},X", 2); add("NOP", "{a}", 3)
+    add("NOP", "{a},X", 3)
+    return out
 
 
 def forms(cmos):
@@ -63,10 +100,13 @@ def forms(cmos):
 
 def main():
     cmos = "--cmos" in sys.argv
+    undoc = "--undoc" in sys.argv
     ref_name, asm_name = [a for a in sys.argv[1:] if not a.startswith("--")]
     ref, asm = [], [" .PROC 6502"]
     if cmos:
         asm.append(" .PROCSET CMOS")
+    if undoc:
+        asm.append(" .PROCSET UNDOC")
     asm.append("L0:")
     addr = 0
     def emit(text_ref, text_asm, size):
@@ -74,11 +114,12 @@ def main():
         ref.append(text_ref)
         asm.append(" " + text_asm)
         addr += size
-    for m, op, size in forms(cmos):
+    all_forms = forms(cmos) + (undocumented() if undoc else []) + forced(cmos, undoc)
+    for m, op, size in all_forms:
         values = IMM if "{i}" in op else ZP if "{z}" in op else ABS if "{a}" in op else [None]
         for v in values:
             text = m + (" " + op.format(i=v, z=v, a=v) if op else "")
-            emit(text, text, size)
+            emit(text.replace("!", "@w "), text, size)
     # Branches: backward and forward, the extreme offsets -128 and +127.
     branches = BRANCH + (["BRA"] if cmos else [])
     for m in branches:

@@ -3,7 +3,7 @@
 carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
-  gencheck.py CPU OUT        CPU: 6502 | 65c02 | z80 | demo8
+  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | demo8
 
 The forms come from gen6502.py / genz80.py; the bytes from 64tass or z80asm,
 whose listings give each line's bytes. Fails when the reference assembler
@@ -18,11 +18,13 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 COMMENT_COLUMN = 32  # source column of "; ", far enough right for cmtcheck
 
-TITLES = {
-    "6502": ("6502", "64tass"),
-    "65c02": ("65C02", "64tass"),
-    "z80": ("Z80", "z80asm"),
-    "demo8": ("DEMO8", "z80asm"),
+# CPU: title, reference tool, generator and its flags
+CPUS = {
+    "6502": ("6502", "64tass", ["gen6502.py"]),
+    "65c02": ("65C02", "64tass", ["gen6502.py", "--cmos"]),
+    "6502x": ("NMOS 6502 and undocumented", "64tass", ["gen6502.py", "--undoc"]),
+    "z80": ("Z80", "z80asm", ["genz80.py"]),
+    "demo8": ("DEMO8", "z80asm", None),
 }
 
 
@@ -45,10 +47,9 @@ def forms(cpu, work):
         values = [0, 1, 127, 128, 255]
         ref = ["LD A,%d" % v for v in values]
         return ref, [" .PROC DEMO8"], [" " + r for r in ref]
-    gen = "genz80.py" if cpu == "z80" else "gen6502.py"
-    flags = ["--cmos"] if cpu == "65c02" else []
+    gen = CPUS[cpu][2]
     ref_file, asm_file = os.path.join(work, "forms.txt"), os.path.join(work, "forms.asm")
-    run([sys.executable, os.path.join(HERE, gen)] + flags + [ref_file, asm_file])
+    run([sys.executable, os.path.join(HERE, gen[0])] + gen[1:] + [ref_file, asm_file])
     ref = open(ref_file).read().splitlines()
     asm = open(asm_file).read().splitlines()
     start = asm.index("L0:") + 1
@@ -60,7 +61,7 @@ def forms(cpu, work):
 def reference_bytes(cpu, ref, work):
     """The bytes of each reference line, from the tool's listing."""
     source, binary = os.path.join(work, "ref.s"), os.path.join(work, "ref.bin")
-    if cpu in ("6502", "65c02"):
+    if CPUS[cpu][1] == "64tass":
         lines = ["* = 0"] + ["\t" + re.sub(r"^(RMB|SMB|BBR|BBS)([0-7])\s+", r"\1 \2,", r,
                                            flags=re.I) for r in ref]
         open(source, "w").write("\n".join(lines) + "\n")
@@ -84,7 +85,7 @@ def reference_bytes(cpu, ref, work):
 
 def main():
     cpu, out = sys.argv[1], sys.argv[2]
-    title, tool = TITLES[cpu]
+    title, tool = CPUS[cpu][:2]
     name = os.path.basename(out).upper()
     with tempfile.TemporaryDirectory() as work:
         ref, header, body = forms(cpu, work)
