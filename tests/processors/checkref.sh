@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
 case $cpu in
   6502|65c02|6502x) tool=64tass ;;
+  z80x) tool=z80-unknown-coff-as ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

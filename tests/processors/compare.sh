@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Assembles every instruction form of a processor with astarn and with the
 # independent assemblers named for it, and compares the bytes with each.
-#   compare.sh ASTARN CPU WORKDIR     CPU: 6502 | 65c02 | 6502x | z80 | z80x
+#   compare.sh ASTARN CPU WORKDIR     CPU: 6502 | 65c02 | 6502x | z80 | z80x | z80xp
 #                                          | 8080 | 8085 | 8051 | 6800 | 6801
 # Exit 77 (skipped) when a reference assembler or python3 is not installed.
 set -euo pipefail
@@ -16,7 +16,8 @@ case $cpu in
   65c02) gen="gen6502.py --cmos";     tools="64tass-w65c02" ;;
   6502x) gen="gen6502.py --undoc";    tools="64tass-6502 ca65-6502x" ;;
   z80)   gen="genz80.py";             tools="z80asm" ;;
-  z80x)  gen="genz80.py --undoc";     tools="z80asm pasmo sdasz80 gas-z80-sdcc" ;;
+  z80x)  gen="genz80.py --undoc";     tools="gas-z80-sdcc" ;;
+  z80xp) gen="genz80.py --undoc --pasmo"; tools="pasmo gas-z80-sdcc" ;;
   8080)  gen="gen8080.py";            tools="z80asm" ;;
   8085)  gen="gen8080.py --8085";     tools="z80asm" ;;
   8051)  gen="gen8051.py";            tools="as31 sdas8051" ;;
@@ -25,7 +26,8 @@ case $cpu in
   *) echo "unknown cpu $cpu"; exit 2 ;;
 esac
 for tool in $tools; do
-  command -v "${tool%%-*}" >/dev/null || { echo "${tool%%-*} missing"; exit 77; }
+  case $tool in gas-z80*) program=z80-unknown-coff-as ;; *) program=${tool%%-*} ;; esac
+  command -v "$program" >/dev/null || { echo "$program missing"; exit 77; }
 done
 python3 "$here"/$gen forms.txt forms.asm
 rm -f forms.muf

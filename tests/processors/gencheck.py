@@ -24,6 +24,7 @@ CPUS = {
     "65c02": ("65C02", "64tass", ["gen6502.py", "--cmos"]),
     "6502x": ("NMOS 6502 and undocumented", "64tass", ["gen6502.py", "--undoc"]),
     "z80": ("Z80", "z80asm", ["genz80.py"]),
+    "z80x": ("Z80 and undocumented", "GNU as", ["genz80.py", "--undoc"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -60,8 +61,9 @@ def forms(cpu, work):
 
 def reference_bytes(cpu, ref, work):
     """The bytes of each reference line, from the tool's listing."""
+    tool = CPUS[cpu][1]
     source, binary = os.path.join(work, "ref.s"), os.path.join(work, "ref.bin")
-    if CPUS[cpu][1] == "64tass":
+    if tool == "64tass":
         lines = ["* = 0"] + ["\t" + re.sub(r"^(RMB|SMB|BBR|BBS)([0-7])\s+", r"\1 \2,", r,
                                            flags=re.I) for r in ref]
         open(source, "w").write("\n".join(lines) + "\n")
@@ -71,6 +73,18 @@ def reference_bytes(cpu, ref, work):
              "-L", listing, "--no-monitor", "--no-source", source])
         text = open(listing).read()
         pattern = r"^\.([0-9a-f]{4})\t((?:[0-9a-f]{2} ?)+)$"
+    elif tool == "GNU as":
+        # numeric relative-jump targets are taken from a label at 0
+        jumps = re.compile(r"^((JR|DJNZ)\s+([A-Z]+,)?)(-?[0-9]+)$", re.I)
+        lines = ["L0:"] + ["\t" + jumps.sub(r"\1L0+\4", r) for r in ref]
+        open(source, "w").write("\n".join(lines) + "\n")
+        listing = os.path.join(work, "ref.lst")
+        run(["z80-unknown-coff-as", "-march=z80+full", "-sdcc", "--fatal-warnings",
+             "-aln=" + listing, "-o", os.path.join(work, "ref.o"), source])
+        run([os.path.join(HERE, "reference.sh"), "gas-z80-sdcc",
+             os.path.join(work, "forms.txt"), binary])
+        text = open(listing).read()
+        pattern = r"^ *[0-9]+ ([0-9a-f]{4}) ((?:[0-9A-F]{2} ?)+)\s*\t"
     else:
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)

@@ -4,6 +4,8 @@
 Writes REF, plain instruction lines for a reference assembler (decimal
 numbers, relative jumps with absolute target addresses), and ASM, the same
 program for astarn (targets written as L0+address).
+With --undoc the undocumented instructions follow (".PROCSET UNDOC"); with
+--pasmo only those pasmo knows (the index halves and SLL).
 """
 import sys
 
@@ -23,9 +25,43 @@ def mem8():
     return ["(HL)"] + [idx(x, d) for x in ("IX", "IY") for d in D]
 
 
+def undocumented(every):
+    """The undocumented forms; every=False: only the index halves and SLL."""
+    out = []
+    for x in ["IX", "IY"]:
+        halves = [x + "H", x + "L"]
+        for h in halves:
+            for r in ["B", "C", "D", "E", "A"] + halves:
+                out.append("LD %s,%s" % (h, r))
+                if r not in halves:
+                    out.append("LD %s,%s" % (r, h))
+            for n in N:
+                out.append("LD %s,%d" % (h, n))
+            for m, prefix in [("ADD", "A,"), ("ADC", "A,"), ("SUB", ""), ("SBC", "A,"),
+                              ("AND", ""), ("XOR", ""), ("OR", ""), ("CP", "")]:
+                out.append("%s %s%s" % (m, prefix, h))
+            out.append("INC " + h)
+            out.append("DEC " + h)
+    for s in R + mem8():
+        out.append("SLL " + s)
+    if not every:
+        return out
+    out += ["IN F,(C)", "IN (C)", "OUT (C),0"]
+    for m in ["RLC", "RRC", "RL", "RR", "SLA", "SRA", "SLL", "SRL"]:
+        for r in R:
+            out.append("%s %s,%s" % (m, idx("IX", -128), r))
+            out.append("%s %s,%s" % (m, idx("IY", 127), r))
+    for m in ["RES", "SET"]:
+        for b in range(8):
+            for r in R:
+                out.append("%s %d,%s,%s" % (m, b, idx("IX" if b % 2 else "IY", b * 9 - 30), r))
+    return out
+
+
 def main():
-    ref_name, asm_name = sys.argv[1:3]
-    ref, asm = [], [" .PROC Z80", "L0:"]
+    undoc = "--undoc" in sys.argv
+    ref_name, asm_name = [a for a in sys.argv[1:] if not a.startswith("--")]
+    ref, asm = [], [" .PROC Z80"] + ([" .PROCSET UNDOC"] if undoc else []) + ["L0:"]
     def both(text):
         ref.append(text)
         asm.append(" " + text)
@@ -120,6 +156,9 @@ def main():
     for r in R:
         both("IN %s,(C)" % r)
         both("OUT (C),%s" % r)
+    if undoc:
+        for text in undocumented("--pasmo" not in sys.argv):
+            both(text)
     asm.append(" .END")
     with open(ref_name, "w") as f:
         f.write("\n".join(ref) + "\n")

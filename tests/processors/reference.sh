@@ -56,7 +56,7 @@ case $tool in
     asxxxx_link sdldz80 ;;
   gas-z80-sdcc)
     { echo 'L0:'; sed -E 's/^((JR|DJNZ)[[:space:]]+([A-Za-z]+,)?)(-?[0-9]+)$/\1L0+\4/I' "$in" | indent; } > "$t/s.s"
-    run z80-unknown-coff-as -march=z80+sli+xyhl+infc -sdcc --fatal-warnings -o "$t/s.o" "$t/s.s"
+    run z80-unknown-coff-as -march=z80+full -sdcc --fatal-warnings -o "$t/s.o" "$t/s.s"
     run z80-unknown-coff-ld -Ttext=0 -o "$t/s.out" "$t/s.o"
     run z80-unknown-coff-objcopy -O binary -j .text "$t/s.out" "$out" ;;
   as31)
