@@ -3,10 +3,11 @@
 carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
-  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | demo8
+  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | demo8
 
-The forms come from gen6502.py / genz80.py; the bytes from 64tass or z80asm,
-whose listings give each line's bytes. Fails when the reference assembler
+The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
+for the 8080, from the same instructions in Zilog mnemonics) or GNU as, whose
+listings give each line's bytes. Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
 import os
@@ -25,6 +26,8 @@ CPUS = {
     "6502x": ("NMOS 6502 and undocumented", "64tass", ["gen6502.py", "--undoc"]),
     "z80": ("Z80", "z80asm", ["genz80.py"]),
     "z80x": ("Z80 and undocumented", "GNU as", ["genz80.py", "--undoc"]),
+    "8080": ("Intel 8080", "z80asm", ["gen8080.py"]),
+    "8085": ("Intel 8085", "z80asm", ["gen8080.py", "--8085"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
