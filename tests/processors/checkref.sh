@@ -11,6 +11,7 @@ command -v python3 >/dev/null || { echo "python3 missing"; exit 77; }
 case $cpu in
   6502|65c02|6502x) tool=64tass ;;
   z80x) tool=z80-unknown-coff-as ;;
+  8051) tool=as31 ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

@@ -3,10 +3,10 @@
 carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
-  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | demo8
+  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051 | demo8
 
 The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
-for the 8080, from the same instructions in Zilog mnemonics) or GNU as, whose
+for the 8080, from the same instructions in Zilog mnemonics), GNU as or as31, whose
 listings give each line's bytes. Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
@@ -28,6 +28,7 @@ CPUS = {
     "z80x": ("Z80 and undocumented", "GNU as", ["genz80.py", "--undoc"]),
     "8080": ("Intel 8080", "z80asm", ["gen8080.py"]),
     "8085": ("Intel 8085", "z80asm", ["gen8080.py", "--8085"]),
+    "8051": ("Intel 8051", "as31", ["gen8051.py"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -88,6 +89,12 @@ def reference_bytes(cpu, ref, work):
              os.path.join(work, "forms.txt"), binary])
         text = open(listing).read()
         pattern = r"^ *[0-9]+ ([0-9a-f]{4}) ((?:[0-9A-F]{2} ?)+)\s*\t"
+    elif tool == "as31":
+        source = os.path.join(work, "ref.asm")  # as31 wants the extension .asm
+        open(source, "w").write("\t.org 0\n" + "".join("\t%s\n" % r for r in ref))
+        run(["as31", "-l", "-Fbin", "-O" + binary, source], cwd=work, listing_on_stderr=True)
+        text = open(os.path.join(work, "ref.lst")).read()
+        pattern = r"^([0-9A-F]{4}): ((?:[0-9A-F]{2} )+)"
     else:
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)
