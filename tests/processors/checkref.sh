@@ -12,6 +12,7 @@ case $cpu in
   6502|65c02|6502x) tool=64tass ;;
   z80x) tool=z80-unknown-coff-as ;;
   8051) tool=as31 ;;
+  6800|6801) tool=crasm ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

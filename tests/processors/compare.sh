@@ -2,7 +2,8 @@
 # Assembles every instruction form of a processor with astarn and with the
 # independent assemblers named for it, and compares the bytes with each.
 #   compare.sh ASTARN CPU WORKDIR     CPU: 6502 | 65c02 | 6502x | z80 | z80x | z80xp
-#                                          | 8080 | 8085 | 8051 | 6800 | 6801
+#                                          | 8080 | 8085 | 8051
+#                                          | 6800 | 6801 | 6800f | 6801f
 # Exit 77 (skipped) when a reference assembler or python3 is not installed.
 set -euo pipefail
 astarn=$1 cpu=$2 work=$3
@@ -23,6 +24,8 @@ case $cpu in
   8051)  gen="gen8051.py";            tools="as31 sdas8051" ;;
   6800)  gen="gen6800.py";            tools="crasm-6800" ;;
   6801)  gen="gen6800.py --6801";      tools="crasm-6801 dasm-6803" ;;
+  6800f) gen="gen6800.py --forced";    tools="dasm-6803" ;;
+  6801f) gen="gen6800.py --6801 --forced"; tools="dasm-6803" ;;
   *) echo "unknown cpu $cpu"; exit 2 ;;
 esac
 for tool in $tools; do

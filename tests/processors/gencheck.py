@@ -3,10 +3,11 @@
 carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
-  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051 | demo8
+  gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051
+                           | 6800 | 6801 | demo8
 
 The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
-for the 8080, from the same instructions in Zilog mnemonics), GNU as or as31, whose
+for the 8080, from the same instructions in Zilog mnemonics), GNU as, as31 or crasm, whose
 listings give each line's bytes. Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
@@ -29,6 +30,8 @@ CPUS = {
     "8080": ("Intel 8080", "z80asm", ["gen8080.py"]),
     "8085": ("Intel 8085", "z80asm", ["gen8080.py", "--8085"]),
     "8051": ("Intel 8051", "as31", ["gen8051.py"]),
+    "6800": ("Motorola 6800", "crasm", ["gen6800.py"]),
+    "6801": ("Motorola 6801/6803", "crasm", ["gen6800.py", "--6801"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -95,6 +98,18 @@ def reference_bytes(cpu, ref, work):
         run(["as31", "-l", "-Fbin", "-O" + binary, source], cwd=work, listing_on_stderr=True)
         text = open(os.path.join(work, "ref.lst")).read()
         pattern = r"^([0-9A-F]{4}): ((?:[0-9A-F]{2} )+)"
+    elif tool == "crasm":
+        header = "\tcpu %s\n\toutput scode\n* = 0\n\tcode\n" % cpu
+        open(source, "w").write(header + "".join("\t%s\n" % r for r in ref))
+        # crasm shows its progress on stderr and its errors (">>>>>") in the listing
+        result = subprocess.run(["crasm", "-x", "-o", os.path.join(work, "ref.srec"), source],
+                                capture_output=True, text=True)
+        text = result.stdout
+        if result.returncode != 0 or ">>>>>" in text:
+            sys.exit("crasm reported an error:\n" + text[-2000:])
+        subprocess.run(["srec_cat", os.path.join(work, "ref.srec"), "-motorola", "-o", binary,
+                        "-binary"], check=True, capture_output=True)
+        pattern = r"^([0-9A-F]{4}) ([0-9A-F]+) +[0-9]+ "
     else:
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)
