@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The working loop at a real terminal (tmux), as a user types it: qwed runs
+# astarn on the source through command line 1 (F6), the reloaded text shows
+# the error mark, ^QE steps to it, the line is fixed and saved, and the second
+# run leaves no marks and writes the object module.
+#   assemble_loop.sh QWED ASTARN WORKDIR
+# Exit 77 (skipped) when tmux is not installed.
+set -euo pipefail
+qwed=$1 astarn=$2 work=$3
+command -v tmux >/dev/null || { echo "tmux missing"; exit 77; }
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+ln -s "$astarn" astarn
+printf '%s\r\n' "        .PROC 6502" "        .LOC H'0800" "START:  LDA #1" "        LDQ #2" \
+  "        RTS" > prog.asm
+
+socket="tarn-qwed-loop-$$"
+tm() { tmux -L "$socket" "$@"; }
+trap 'tm kill-server 2>/dev/null || true' EXIT
+tm -f /dev/null new-session -d -x 80 -y 25 \
+  "cd '$work' && env -u COMSPEC '$qwed' PROG.ASM; echo EXITED \$?; sleep 30"
+
+fail() {
+  echo "$1"
+  tm capture-pane -p
+  exit 1
+}
+# Waits until the screen shows text (at most about 10 seconds).
+wait_for() {
+  for _ in $(seq 100); do
+    tm capture-pane -p | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never shown: $1"
+}
+shown() { tm capture-pane -p | grep -qF -- "$1"; }
+
+wait_for "QWED 3-0 PROG.ASM"
+tm send-keys C-q o
+wait_for "Command line:"
+tm send-keys -l "./astarn %1"
+tm send-keys Enter
+wait_for "QWED 3-0 PROG.ASM"
+
+# F6 runs command line 1; the assembler's report stays until a key.
+tm send-keys F6
+wait_for "Press a key..."
+shown "^ unknown mnemonic" || fail "no assembler report"
+shown "/bin/sh -c ./astarn PROG.ASM" || fail "no command shown"
+tm send-keys x
+wait_for "QWED 3-0 PROG.ASM"
+# The assembler wrote the mark into the file; the unchanged text was read again.
+wait_for "            ^ unknown mnemonic"
+tm send-keys C-q e
+wait_for "Line:5/5"
+# Up to the faulty line, which is replaced and saved.
+tm send-keys Up Home C-q y
+tm send-keys -l "        LDA #2"
+tm send-keys C-k s
+wait_for "Line:4/4"
+tm send-keys F6
+wait_for "Press a key..."
+shown "Lines/Symbols/Errors:   5/6/0" || fail "the second run counted errors"
+tm send-keys x
+wait_for "QWED 3-0 PROG.ASM"
+for _ in $(seq 50); do shown "^ unknown" || break; sleep 0.1; done
+shown "^ unknown" && fail "the mark is still shown"
+shown "        LDA #2" || fail "the fixed line is not shown"
+tm send-keys C-k x
+wait_for "EXITED 0"
+
+grep -q '\^' prog.asm && { echo "marks left in the file:"; cat -A prog.asm; exit 1; }
+[ -s prog.muf ] || { echo "no object module"; ls -l; exit 1; }
+grep -qF "LDA #2" prog.asm || { echo "the fix was not saved"; cat -A prog.asm; exit 1; }
+echo "assembled from the editor, found the mark, fixed it, assembled again"
