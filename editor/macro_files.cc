@@ -38,3 +38,25 @@ MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes)
   }
   return MacroFileResult::Done;
 }
+
+bool TakeEscOption(std::string& arguments, std::string& escString) {
+  std::size_t at = arguments.find("/X");
+  if (at == std::string::npos) return false;
+  arguments.erase(at, 2);
+  escString.clear();
+  std::size_t i = at;
+  while (i < arguments.size()) {
+    unsigned char c = static_cast<unsigned char>(arguments[i]);
+    if (c < 33 || c > 254) break;
+    arguments[i++] = ' ';
+    if (c == '^' && i < arguments.size()) {
+      unsigned char next = static_cast<unsigned char>(arguments[i]);
+      if (next >= 64 && next <= 95) {
+        arguments[i++] = ' ';
+        c = static_cast<unsigned char>(next - 64);
+      }
+    }
+    if (escString.size() < 80) escString += static_cast<char>(c);
+  }
+  return true;
+}

@@ -1,4 +1,4 @@
-// Keyboard macro files (.EDM).
+// Keyboard macro files (.EDM) and the ESC string of the /X start option.
 //
 // A .EDM file holds the macro's bytes exactly as the editor keeps them: an
 // ordinary key is its byte, an extended key (cursor and function keys that
@@ -28,3 +28,9 @@ MacroFileResult ReadMacroFile(std::string_view dosName, std::size_t maxBytes, st
 // that could not be written completely is removed: cut short, it would
 // replay the wrong keys.
 MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes);
+
+// Takes the /X option out of the upper-cased start arguments: "/X" is removed
+// and the characters with codes 33 to 254 after it are blanked out and
+// become the ESC string, "^" and a character from "@" to "_" standing for
+// that control character. Answers whether the option was there.
+bool TakeEscOption(std::string& arguments, std::string& escString);

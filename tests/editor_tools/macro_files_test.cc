@@ -50,4 +50,30 @@ TEST(MacroFileNames, ExtensionGoesToTheLastComponentOnly) {
   EXPECT_EQ(MacroFileName("C:\\DIR.X\\M"), "C:\\DIR.X\\M.EDM");
 }
 
+TEST(EscOption, IsTakenOutOfTheArguments) {
+  struct Case {
+    const char* arguments;
+    bool found;
+    const char* esc;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"/X^QE TEST.ASM ", true,
+       "\x11"
+       "E",
+       "    TEST.ASM "},
+      {"TEST /XAB^[^_ ", true, "AB\x1B\x1F", "TEST        "},
+      {"/X^1^ ", true, "^1^", "    "},
+      {"/X TEST ", true, "", " TEST "},
+      {"TEST /B ", false, "", "TEST /B "},
+  };
+  for (const Case& c : cases) {
+    std::string arguments = c.arguments;
+    std::string esc;
+    EXPECT_EQ(TakeEscOption(arguments, esc), c.found) << c.arguments;
+    EXPECT_EQ(esc, c.esc) << c.arguments;
+    EXPECT_EQ(arguments, c.rest) << c.arguments;
+  }
+}
+
 }  // namespace
