@@ -48,8 +48,9 @@ void WriteRenderedRow(Editor& editor, int row, int x) {
 }  // namespace
 
 int ScreenRowOf(const Editor& editor, int windowRow) {
-  const WindowSlot& slot = editor.windows[editor.currentWindow];
-  return std::clamp(windowRow + slot.screenOffset, 1, ScreenRows);
+  // Before the first window is open, prompts use the top of the screen.
+  int offset = editor.currentWindow < 0 ? 0 : editor.windows[editor.currentWindow].screenOffset;
+  return std::clamp(windowRow + offset, 1, ScreenRows);
 }
 
 void WriteAt(Editor& editor, int windowRow, int column, std::string_view text, uint8_t attr) {
@@ -64,6 +65,10 @@ void WriteAtCursor(Editor& editor, std::string_view text, uint8_t attr) {
 }
 
 void DrawStatusLine(Editor& editor) {
+  if (editor.currentWindow < 0) {  // a prompt before the first file: nothing to show
+    ClearRow(editor.screen, 1, TextAttr);
+    return;
+  }
   const WindowSlot& slot = Current(editor);
   std::string line = "QWED 3-0 " + slot.fileName.substr(0, 24);
   line.resize(77, ' ');
@@ -75,6 +80,7 @@ void DrawStatusLine(Editor& editor) {
 }
 
 void UpdateStatusFields(Editor& editor, int fields) {
+  if (editor.currentWindow < 0) return;
   const WindowSlot& slot = Current(editor);
   if ((fields & (8 | 16)) != 0) {
     std::string mode = std::to_string(editor.currentWindow) + " ";
@@ -268,9 +274,9 @@ uint64_t EditorFreeMemory(const Editor& editor) {
 }
 
 void ShowFreeMemory(Editor& editor) {
-  const WindowSlot& slot = Current(editor);
+  int lastRow = editor.currentWindow < 0 ? ScreenRows : Current(editor).lastRow;
   std::string text = std::to_string(EditorFreeMemory(editor) / 1024) + " kbytes free memory. ";
-  int row = ScreenRowOf(editor, slot.lastRow);
+  int row = ScreenRowOf(editor, lastRow);
   WriteText(editor.screen, row, 1, text, TextAttr);
   ClearToRowEnd(editor.screen, row, static_cast<int>(text.size()) + 1, TextAttr);
   PlaceScreenCursor(editor.screen, row, static_cast<int>(text.size()) + 1);

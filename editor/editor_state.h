@@ -76,6 +76,17 @@ struct EditorKey {
   bool extended = false;
 };
 
+// The settings a newly opened window takes over from the window that was
+// current (or, before the first window, from the program start).
+struct WindowSettings {
+  bool insertMode = true;
+  bool autoIndent = false;
+  bool tabToWord = false;
+  unsigned char tabFill = ' ';
+  unsigned char eolMark = ' ';
+  std::array<std::string, 3> extensions{".ASM", ".PAS", ".TXT"};
+};
+
 struct Editor {
   Screen screen;
 
@@ -128,8 +139,9 @@ struct Editor {
   LineEndMode lineEndMode = LineEndMode::None;
   bool systemOutput = false;  // /B (accepted; the terminal view serves both)
   bool waitRetrace = false;   // /S (accepted; nothing to wait for)
-  std::array<std::string, 3> startExtensions{".ASM", ".PAS", ".TXT"};
-  uint64_t memoryCap = 0;  // free memory in bytes reported at most (tests); 0: the host's
+  WindowSettings settings;    // for a window opened while none is current
+  std::string firstFileName;  // from the command line, for the first pass only
+  uint64_t memoryCap = 0;     // free memory in bytes reported at most (tests); 0: the host's
 };
 
 // The window receiving commands.

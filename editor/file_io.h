@@ -1,0 +1,42 @@
+// Opening, loading and saving the text of a window slot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/files.h"
+#include "editor/editor_state.h"
+
+// Result codes of the file operations.
+inline constexpr int FileOk = 0;
+inline constexpr int FileNotSaved = 4;
+inline constexpr int FileBufferFull = 98;
+inline constexpr int FileFailed = 1;
+
+// A file opened for loading. A file larger than any buffer is not read.
+struct OpenedFile {
+  InputFile file;
+  int64_t size = 0;
+  bool tooLarge = false;
+};
+
+// Opens `name` for reading; a name without a dot tries the slot's three
+// extensions in order and keeps the one that opened (after a total failure,
+// the third). `name` is changed accordingly.
+bool OpenWithDefaultExtensions(const WindowSlot& slot, std::string& name, OpenedFile& opened);
+// The buffer size for a file of `fileSize` bytes (-1: no such file) with
+// `freeBytes` of memory: 0 when there is no memory at all.
+int32_t ChooseCapacity(int64_t fileSize, uint64_t freeBytes);
+// Reads the open file into the slot's buffer (already allocated) with the
+// line-end conversion; on failure the buffer is released, the message shown
+// and the code returned.
+int LoadFile(Editor& editor, WindowSlot& slot, OpenedFile& opened);
+// Writes the current window's text to its file, keeping the old one as
+// NAME.BAK; sets nothing but returns 0 on success.
+int SaveFile(Editor& editor);
+// The file name with ".BAK" for everything from its first dot.
+std::string BackupName(std::string_view fileName);
+// Converts line ends of bytes as read into text for a buffer of `capacity`
+// bytes. False when the converted text does not fit.
+bool ConvertLineEnds(std::string& bytes, LineEndMode mode, int32_t capacity);

@@ -1,0 +1,230 @@
+// Typing, deleting, the delete buffer and the block commands, driven by keys.
+#include "editor/typing.h"
+#include "editor_fixture.h"
+
+namespace {
+
+std::string Text(const Editor& editor) {
+  const WindowSlot& slot = editor.windows[editor.currentWindow];
+  return std::string(slot.buffer->bytes.begin(), slot.buffer->bytes.begin() + slot.length);
+}
+
+std::string DeleteBuffer(const Editor& editor) {
+  return std::string(editor.deleteBuffer.begin(), editor.deleteBuffer.begin() + editor.deleteFill);
+}
+
+struct EditCase {
+  const char* what;
+  std::string text;
+  std::string keys;
+  std::string result;
+  int line, column;
+  int bells = 0;
+};
+
+const std::string kRight = "\0\x4d"s, kDown = "\0\x50"s, kEnd = "\0\x4f"s, kDel = "\0\x53"s;
+
+TEST(Typing, InsertOverwriteIndentAndCharacterEntry) {
+  const EditCase cases[] = {
+      {"insert", "ac", kRight + "b", "abc", 1, 3},
+      {"enter splits the line", "abcd", kRight + kRight + "\r", "ab\r\ncd", 2, 1},
+      {"auto-indent copies the blanks", "    word", "\x11i" + kEnd + "\r", "    word\r\n    ", 2,
+       5},
+      {"auto-indent at column 5", "    word",
+       "\x11i" + std::string(4, 'x').replace(0, 4, kRight + kRight + kRight + kRight) + "\r",
+       "    \r\n    word", 2, 5},
+      {"blank line: no indentation", "   \r\nx", "\x11i" + kEnd + "\r", "   \r\n\r\nx", 2, 1},
+      {"tab to word", "ABCDEF XYZ\r\n", "\x0fi" + kDown + "\t", "ABCDEF XYZ\r\n       ", 2, 8},
+      {"tab to word on the first line: one space", "", "\x0fi\t", " ", 1, 2},
+      {"overwrite", "abc", "\x16XY", "XYc", 1, 3},
+      {"overwrite on a line end inserts", "a\r\nb", "\x16" + kRight + "Z", "aZ\r\nb", 1, 3},
+      {"overwrite at the text end beeps", "a", "\x16" + kRight + "Z", "a", 1, 2, 1},
+      {"^P^M breaks the line, ^P^J types nothing", "ab", kRight + "\x10\r\x10\n", "a\r\nb", 2, 1},
+      {"^P with a letter beeps", "", "\x10q", "", 1, 1, 1},
+      {"^OA and ^ON", "",
+       "\x0f"
+       "aA\x0fn065\x0fn2x",
+       "\xc1"
+       "A",
+       1, 3, 1},
+      {"LF is ignored", "", "a\nb", "ab", 1, 3},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    SetUpTextWindow(editor, c.text);
+    RunKeys(editor, c.keys);
+    EXPECT_EQ(Text(editor), c.result);
+    EXPECT_EQ(Current(editor).lineNumber, c.line);
+    EXPECT_EQ(Current(editor).column, c.column);
+    EXPECT_EQ(editor.screen.bells, c.bells);
+  }
+}
+
+TEST(Deleting, TheDeleteBufferCollectsARunOfDeletions) {
+  const struct {
+    const char* what;
+    std::string text, keys, result, deleted;
+  } cases[] = {
+      {"BS then Del twice", "ABCDE", kRight + kRight + kRight + "\b" + kDel + "\x07", "AB", "CDE"},
+      {"three ^Y keep the lines in order", "one\r\ntwo\r\nthree\r\nfour", "\x19\x19\x19", "four",
+       "one\r\ntwo\r\nthree\r\n"},
+      {"a move starts a new run", "abc", kDel + kRight + kDel, "b", "c"},
+      {"^QY to the line end", "abc\r\nd", kRight + "\x11y", "a\r\nd", "bc"},
+      {"BS joins lines", "ab\r\ncd", kDown + "\b", "abcd", "\r\n"},
+      {"Del joins lines", "ab\r\ncd", kEnd + kDel, "abcd", "\r\n"},
+      {"^Y then ^KI gives the line back as the block", "x\r\ny", "\x19\x0bi", "x\r\ny", "x\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    SetUpTextWindow(editor, c.text);
+    RunKeys(editor, c.keys);
+    EXPECT_EQ(Text(editor), c.result);
+    EXPECT_EQ(DeleteBuffer(editor), c.deleted);
+    EXPECT_TRUE(Current(editor).modified);
+  }
+}
+
+TEST(Deleting, ALineLongerThanTheDeleteBufferIsStillDeleted) {
+  Editor editor;
+  editor.screen = ScriptedScreen("");
+  SetUpTextWindow(editor, std::string(5000, 'w') + "\r\nnext", 20000);
+  RunKeys(editor, "\x19 ");
+  EXPECT_EQ(Text(editor), "next");
+  EXPECT_EQ(editor.deleteFill, 0);
+  EXPECT_EQ(editor.screen.bells, 1);  // the message waited for the space
+}
+
+struct BlockCase {
+  const char* what;
+  std::string text, keys, result;
+  int32_t blockBegin, blockEnd, cursor;
+};
+
+TEST(Blocks, CopyMoveDeleteAndCase) {
+  const std::string mark =
+      "\x0b"
+      "b";
+  const std::string end =
+      "\x0b"
+      "k";
+  const BlockCase cases[] = {
+      {"copy after the block", "ab-",
+       kRight + mark + kRight + end + kRight +
+           "\x0b"
+           "c",
+       "ab-b", 3, 4, 3},
+      {"copy before the block moves it", "-ab",
+       kRight + mark + kRight + kRight + end + "\0\x47"s +
+           "\x0b"
+           "c",
+       "ab-ab", 0, 2, 0},
+      {"copy inside the block does nothing", "abc",
+       mark + kRight + kRight + end + "\0\x4b"s +
+           "\x0b"
+           "c",
+       "abc", 0, 2, 1},
+      {"move after the block", "AB12",
+       mark + kRight + kRight + end + kRight + kRight +
+           "\x0b"
+           "v",
+       "12AB", 2, 4, 2},
+      {"delete the block", "abcd",
+       kRight + mark + kRight + kRight + end +
+           "\x0b"
+           "y",
+       "ad", 1, 1, 1},
+      {"a deleted block does not come back with ^KI", "abcd",
+       kRight + mark + kRight + end +
+           "\x0b"
+           "y\x0b"
+           "i",
+       "acd", 1, 1, 1},
+      {"upper case", "ab,c",
+       mark +
+           "\x11"
+           "d" +
+           end +
+           "\x0b"
+           "u",
+       "AB,C", 0, 4, 4},
+      {"no block: nothing", "abc",
+       "\x0b"
+       "c\x0b"
+       "v\x0b"
+       "y\x0b"
+       "u",
+       "abc", 0, 0, 0},
+  };
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    SetUpTextWindow(editor, c.text);
+    RunKeys(editor, c.keys);
+    EXPECT_EQ(Text(editor), c.result);
+    EXPECT_EQ(Current(editor).blockBegin, c.blockBegin);
+    EXPECT_EQ(Current(editor).blockEnd, c.blockEnd);
+    EXPECT_EQ(Current(editor).cursor, c.cursor);
+  }
+}
+
+TEST(Capacity, AFullBufferRefusesEveryInsertion) {
+  // length + n < capacity: with 9 bytes in 10, not even one more fits.
+  Editor editor;
+  editor.screen = ScriptedScreen("");
+  SetUpTextWindow(editor, "abcdefghi", 10);
+  RunKeys(editor, "x\r" +
+                      std::string("\x0b"
+                                  "b") +
+                      kRight +
+                      "\x0b"
+                      "k" +
+                      kEnd +
+                      "\x0b"
+                      "c ");
+  EXPECT_EQ(Text(editor), "abcdefghi");
+  EXPECT_EQ(editor.screen.bells, 3);  // x, Enter, and the message's wait
+  Editor roomy;
+  roomy.screen = ScriptedScreen("");
+  SetUpTextWindow(roomy, "abcdefgh", 10);
+  RunKeys(roomy, "x");
+  EXPECT_EQ(Text(roomy), "xabcdefgh");
+}
+
+TEST(Redraw, TypedAheadKeysGiveTheSameScreenAsSlowOnes) {
+  // Drawing is deferred while keys wait; in the end both screens must agree.
+  std::string keys = "\0\x51"s + "\0\x51"s + "abc\r" + kDown + kDown + "\x19\x19" + "\0\x49"s +
+                     kEnd + "\b\b" + "\x11i" + "    x\rz" + "\0\x50"s + "\x0f]" + "\x0f[" +
+                     "\x11"
+                     "c";
+  std::string screens[2];
+  for (int slow = 0; slow < 2; ++slow) {
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = slow == 0;
+    SetUpTextWindow(editor, NumberedLines(100));
+    RunKeys(editor, keys);
+    for (int r = 1; r <= 25; ++r) screens[slow] += RowText(editor.screen, r) + "\n";
+  }
+  EXPECT_EQ(screens[0], screens[1]);
+}
+
+TEST(Redraw, TheScreenShowsTheText) {
+  Editor editor;
+  editor.screen = ScriptedScreen("");
+  editor.screen.scriptKeysWaiting = false;
+  SetUpTextWindow(editor, NumberedLines(60));
+  RunKeys(editor, "\0\x51"s + "\0\x50"s + "X");
+  // A page down shows lines 25 to 48 with the cursor on the first of them;
+  // one line down and typing.
+  EXPECT_EQ(Row(editor, 2), "line 25");
+  EXPECT_EQ(Row(editor, 3), "Xline 26");
+  EXPECT_EQ(Row(editor, 25), "line 48");
+  EXPECT_EQ(RowText(editor.screen, 1).substr(57, 13), "Line:26/2    ");
+}
+
+}  // namespace
