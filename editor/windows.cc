@@ -10,6 +10,7 @@
 #include "editor/file_commands.h"
 #include "editor/file_io.h"
 #include "editor/keyboard.h"
+#include "editor/macro_files.h"
 #include "editor/text_buffer.h"
 
 namespace {
@@ -281,23 +282,7 @@ void ProgramStart(Editor& editor, const std::vector<std::string>& arguments) {
       name += word.substr(i);  // what follows the list stays in the name
       continue;
     } else if (option && letter == 'X') {
-      std::string esc;
-      // "^" and a character from "@" to "_" stand for a control code.
-      for (std::size_t i = 2; i < argument.size(); ++i) {
-        auto c = static_cast<unsigned char>(argument[i]);
-        if (c < 33 || c > 254) break;
-        auto next = i + 1 < argument.size()
-                        ? static_cast<unsigned char>(
-                              UpcaseTable[static_cast<unsigned char>(argument[i + 1])])
-                        : 0;
-        if (c == '^' && next >= 64 && next <= 95) {
-          esc += static_cast<char>(next - 64);
-          ++i;
-        } else {
-          esc += static_cast<char>(UpcaseTable[c]);
-        }
-      }
-      editor.escString = esc.substr(0, MaxNameLength);
+      TakeEscOption(word, editor.escString);
       editor.escIndex = editor.escString.empty() ? 0 : 1;
       continue;
     }

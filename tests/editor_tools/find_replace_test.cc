@@ -71,7 +71,7 @@ TEST(FindCommands, CursorGoesAfterTheMatch) {
     Editor editor;
     editor.screen = ScriptedScreen("");
     SetUpTextWindow(editor, c.text);
-    RunKeys(editor, c.keys + "z");  // z answers a message
+    RunKeys(editor, c.keys + (c.message.empty() ? "" : "z"));  // z answers a message
     const WindowSlot& slot = Current(editor);
     EXPECT_EQ(slot.cursor, c.cursor);
     EXPECT_EQ(slot.lineNumber, c.line);
@@ -151,7 +151,7 @@ TEST(ReplaceCommands, ReplacesWithEveryOption) {
     editor.screen = ScriptedScreen("");
     editor.screen.scriptKeysWaiting = false;  // a waiting key would answer instead of N
     SetUpTextWindow(editor, c.text, c.capacity);
-    RunKeys(editor, c.keys + "z");
+    RunKeys(editor, c.keys + (c.message.empty() ? "" : "z"));  // z answers a message
     EXPECT_EQ(Text(editor), c.result);
     EXPECT_EQ(editor.lastMessage, c.message);
     EXPECT_EQ(Current(editor).modified, c.result != c.text);
