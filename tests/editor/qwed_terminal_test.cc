@@ -1,0 +1,215 @@
+// The real qwed in a real terminal: tmux runs it at 80 x 25 and the test
+// types as a user would, reading the screen back with capture-pane.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "../support/scratch_dir.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char chunk[4096];
+  std::size_t got;
+  while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, got);
+  pclose(pipe);
+  return output;
+}
+
+class QwedTerminal : public ScratchDirTest {
+ protected:
+  void TearDown() override {
+    for (const std::string& socket : sockets_)
+      Shell("tmux -L " + socket + " kill-server 2>/dev/null");
+    ScratchDirTest::TearDown();
+  }
+
+  // Starts qwed with the arguments in a terminal of the given size; what it
+  // prints after leaving the screen goes to the file "out".
+  void Start(const std::string& arguments, int columns = 80, int rows = 25) {
+    // A tmux server of its own for every start: one being shut down by the
+    // previous test must not take the new session.
+    static int starts = 0;
+    socket_ = "qwedtest" + std::to_string(getpid()) + "-" + std::to_string(++starts);
+    sockets_.push_back(socket_);
+    std::string command = "cd " + dir_ + " && TERM=xterm " + QWED_PROGRAM + " " + arguments +
+                          " 2>err; echo exit=$? >>err; sleep 60";
+    Shell("tmux -L " + socket_ + " -f /dev/null new-session -d -x " + std::to_string(columns) +
+          " -y " + std::to_string(rows) + " '" + command + "'");
+  }
+
+  // tmux key names separated by blanks ("C-k", "F7", "Down") or literal text.
+  void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys " + keys); }
+  void Text(const std::string& text) {
+    Shell("tmux -L " + socket_ + " send-keys -l '" + text + "'");
+  }
+
+  std::string Screen() { return Shell("tmux -L " + socket_ + " capture-pane -p"); }
+
+  // Waits until the screen shows `text`; false after fifteen seconds.
+  bool WaitFor(const std::string& text) {
+    for (int i = 0; i < 300; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "not shown: " << text << "\n" << Screen();
+    return false;
+  }
+
+  bool WaitForFile(const std::string& name, const std::string& text) {
+    for (int i = 0; i < 300; ++i) {
+      if (Get(name).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << name << " never held: " << text << "\n" << Get(name);
+    return false;
+  }
+
+  std::string socket_;
+  std::vector<std::string> sockets_;
+};
+
+TEST_F(QwedTerminal, EditSaveWithBackupAndLeave) {
+  Put("prog.asm", "\tLD A,5\r\nLOOP: JP LOOP\r\n");
+  Start("prog");
+  ASSERT_TRUE(WaitFor("QWED 3-0 PROG.ASM"));
+  Text("; start");
+  Keys("Enter Down End");
+  Text(" ; again");
+  ASSERT_TRUE(WaitFor("Lgth:41/"));
+  Keys("F7");  // ^KS
+  ASSERT_TRUE(WaitForFile("prog.asm", "again"));
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("prog.asm"), "; start\r\n\tLD A,5\r\nLOOP: JP LOOP ; again\r\n");
+  EXPECT_EQ(Get("prog.bak"), "\tLD A,5\r\nLOOP: JP LOOP\r\n");
+}
+
+TEST_F(QwedTerminal, TwoWindowsAndABlockCopiedBetweenThem) {
+  Put("a.txt", "alpha\r\nbeta\r\n");
+  Put("b.txt", "one\r\ntwo\r\n");
+  Start("a.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  Keys("Down C-k b Down C-k k C-o 1");  // the block is "beta" and its line end
+  ASSERT_TRUE(WaitFor("Source file:"));
+  Text("b.txt");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("QWED 3-0 B.TXT"));
+  std::string screen = Screen();
+  // b above (rows 1-13), a below from row 14.
+  EXPECT_EQ(screen.find("QWED 3-0 B.TXT"), 0u) << screen;
+  EXPECT_NE(screen.find("\nQWED 3-0 A.TXT"), std::string::npos) << screen;
+  Keys("Down C-k f 0");
+  ASSERT_TRUE(WaitFor("Lgth:16/"));
+  Keys("C-k d");  // saves b; a is unchanged, so the editing pass ends
+  ASSERT_TRUE(WaitFor("Source file:"));
+  EXPECT_EQ(Get("b.txt"), "one\r\nbeta\r\ntwo\r\n");
+  Keys("Enter");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("a.txt"), "alpha\r\nbeta\r\n");
+}
+
+TEST_F(QwedTerminal, LinuxFilesWithTheLfOption) {
+  Put("notes", "first\nsecond\n");
+  Start("/L notes.");
+  ASSERT_TRUE(WaitFor("QWED 3-0 NOTES."));
+  Keys("C-q c");
+  ASSERT_TRUE(WaitFor("Line:2/2"));
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("notes"), "first\nsecond\n");  // unchanged: not saved
+  Start("/L notes.");
+  ASSERT_TRUE(WaitFor("QWED 3-0 NOTES."));
+  Text("!");
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("notes"), "!first\r\nsecond\r\n");
+}
+
+TEST_F(QwedTerminal, AFailedSaveKeepsTheFileAndTheText) {
+  Put("keep.asm", "old text\r\n");
+  std::filesystem::create_directory(std::filesystem::path(dir_) / "keep.bak");
+  Start("keep.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 KEEP.ASM"));
+  Text("new ");
+  Keys("C-k s");
+  ASSERT_TRUE(WaitFor("Rename error! Press a key..."));
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("new old text"));
+  EXPECT_EQ(Get("keep.asm"), "old text\r\n");
+  Keys("C-k x");
+  ASSERT_TRUE(WaitFor("Rename error! Press a key..."));
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("QWED 3-0 KEEP.ASM"));  // still editing
+  EXPECT_EQ(Get("keep.asm"), "old text\r\n");
+}
+
+TEST_F(QwedTerminal, ATerminationSignalSavesModifiedTextsBesideTheirFiles) {
+  Put("work.asm", "text\r\n");
+  Put("work.sav", "an older rescue\r\n");
+  Start("work.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 WORK.ASM"));
+  Text("changed ");
+  ASSERT_TRUE(WaitFor("changed text"));
+  std::string shell = Shell("tmux -L " + socket_ + " list-panes -F '#{pane_pid}'");
+  Shell("kill -TERM $(pgrep -P " + shell.substr(0, shell.find('\n')) + " qwed)");
+  ASSERT_TRUE(WaitForFile("err", "exit="));
+  EXPECT_EQ(Get("work-1.sav"), "changed text\r\n");
+  EXPECT_EQ(Get("work.sav"), "an older rescue\r\n");
+  EXPECT_EQ(Get("work.asm"), "text\r\n");
+  EXPECT_NE(Get("err").find("WORK.ASM was modified: its text is saved in WORK-1.SAV"),
+            std::string::npos)
+      << Get("err");
+}
+
+TEST_F(QwedTerminal, BadInputs) {
+  std::string binary;
+  for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+  Put("binary.dat", binary + binary);
+  Put("exact.txt", std::string(65520, 'e'));
+  Put("large.txt", std::string(65521, 'l'));
+  Put("long.txt", std::string(10000, 'w') + "\r\nend\r\n");
+  Start("binary.dat");
+  ASSERT_TRUE(WaitFor("Lgth:512/"));
+  Keys("C-o 1");
+  ASSERT_TRUE(WaitFor("Source file:"));
+  Text("large.txt");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("Buffer full! Press a key..."));
+  Keys("Space C-o 2");
+  ASSERT_TRUE(WaitFor("Source file:"));
+  Text("exact.txt");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("Lgth:65520/0"));
+  Text("x");
+  Keys("Enter C-o 3");
+  ASSERT_TRUE(WaitFor("Source file:"));
+  Text("long.txt");
+  Keys("Enter C-q c");
+  ASSERT_TRUE(WaitFor("Line:2/2"));
+  Keys("C-q r End");
+  ASSERT_TRUE(WaitFor("Col:10001"));
+  Keys("C-k x C-k x C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("exact.txt"), std::string(65520, 'e'));
+  EXPECT_EQ(Get("binary.dat"), binary + binary);
+}
+
+TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
+  Put("x.asm", "x\r\n");
+  Start("x.asm", 70, 20);
+  ASSERT_TRUE(WaitForFile("err", "exit=1"));
+  EXPECT_NE(Screen().find("Sorry, program cannot work with your PC."), std::string::npos);
+  std::string piped = Shell(std::string(QWED_PROGRAM) + " x.asm </dev/null 2>&1; echo exit=$?");
+  EXPECT_NE(piped.find("needs a terminal"), std::string::npos) << piped;
+  EXPECT_NE(piped.find("exit=1"), std::string::npos) << piped;
+}
+
+}  // namespace
