@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "editor/display.h"
+#include "editor/file_commands.h"
 #include "editor/keyboard.h"
 #include "editor/macro_files.h"
 #include "editor/text_buffer.h"
@@ -154,6 +155,7 @@ void ReadMacroFileCommand(Editor& editor) {
     std::string bytes;
     MacroFileResult result = ReadMacroFile(name, MacroBufferSize, bytes);
     if (result == MacroFileResult::CannotOpen) {
+      DirectoryList(editor, name, false);
       listed = true;
       ShowMessage(editor, "Can't open " + name + ". ");
       continue;
