@@ -1,13 +1,17 @@
 #include "editor/command_lines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "common/console.h"
 #include "common/process.h"
 #include "editor/command_text.h"
+#include "editor/cursor_moves.h"
 #include "editor/display.h"
+#include "editor/file_io.h"
 #include "editor/keyboard.h"
+#include "editor/text_buffer.h"
 
 namespace {
 
@@ -58,6 +62,54 @@ struct CommandConsole {
   }
 };
 
+// The cursor goes to the start of the line it was on (or the last line),
+// on the same window row where the text allows.
+void KeepCursorLine(WindowSlot& slot) {
+  const int line = slot.lineNumber;
+  const int row = slot.cursorRow;
+  int32_t p = 0;
+  for (int l = 1; l < line; ++l) {
+    int32_t next = NextLineStart(slot, p);
+    if (next >= slot.length) break;
+    p = next;
+  }
+  slot.cursor = p;
+  slot.top = p;
+  for (int r = 2; r < row; ++r) slot.top = PrevLineStart(slot, slot.top);
+  slot.blockBegin = std::min(slot.blockBegin, slot.length);
+  slot.blockEnd = std::min(slot.blockEnd, slot.length);
+  slot.countedPos = 0;
+  slot.countedLine = 1;
+  RecountLine(slot);
+  ComputeBottom(slot);
+  RowOfCursor(slot);
+  slot.column = ColumnOfCursor(slot);
+}
+
+// A command may rewrite the files being edited (the assembler writes its
+// error marks into the source). A text without unsaved changes is read
+// again when its file now differs, so the editor never shows, and never
+// saves back, the old text; a text with changes is left as it is.
+void ReadChangedTexts(Editor& editor) {
+  for (WindowSlot& slot : editor.windows) {
+    if (!slot.buffer || slot.modified || slot.fileName.empty()) continue;
+    InputFile file;
+    if (!OpenInputFile(file, slot.fileName)) continue;
+    std::string bytes = std::move(file.data);
+    CloseInputFile(file);
+    if (bytes.size() > static_cast<std::size_t>(slot.capacity) ||
+        !ConvertLineEnds(bytes, editor.lineEndMode, slot.capacity)) {
+      ShowMessage(editor, "Buffer full! ");
+      continue;
+    }
+    const auto* text = reinterpret_cast<const char*>(slot.buffer->bytes.data());
+    if (std::string_view(text, static_cast<std::size_t>(slot.length)) == bytes) continue;
+    std::copy(bytes.begin(), bytes.end(), slot.buffer->bytes.begin());
+    slot.length = static_cast<int32_t>(bytes.size());
+    KeepCursorLine(slot);
+  }
+}
+
 // Both windows are drawn again, the other one first.
 void RebuildScreen(Editor& editor) {
   ClearScreen(editor.screen, TextAttr);
@@ -89,6 +141,7 @@ void RunCommandText(Editor& editor, std::string_view typed) {
     console.PressKey("Press a key...");
   }
   if (console.terminal) ResumeTerminalScreen(editor.screen);
+  ReadChangedTexts(editor);
   RebuildScreen(editor);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,6 +82,36 @@ TEST_F(CommandLines, StoredLinesRunWithTheFileName) {
   // Given up, the stored line stays.
   RunKeys(editor, QO + "x\x15z");
   EXPECT_EQ(editor.commandLine1, "echo %1 %2 >one.txt");
+}
+
+TEST_F(CommandLines, TextIsReadAgainWhenTheCommandRewroteItsFile) {
+  struct Case {
+    bool modified;
+    std::string command;
+    std::string text;  // afterwards
+    int line;
+  };
+  const std::string rewrite = "printf 'new 1\\r\\nnew 2\\r\\n ^ mark\\r\\n' >%1";
+  const Case cases[] = {
+      {false, rewrite, "new 1\r\nnew 2\r\n ^ mark\r\n", 2},
+      // unsaved changes are never replaced
+      {true, rewrite, NumberedLines(3), 2},
+      // a file the command did not write leaves the text alone
+      {false, "true", NumberedLines(3), 2},
+      // fewer lines than the cursor's: the last line
+      {false, "printf 'one' >%1", "one", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::filesystem::remove(std::filesystem::path(dir_) / "TEST.ASM");
+    Editor editor = Started();
+    Current(editor).modified = c.modified;
+    RunKeys(editor, QG2 + KO + c.command + "\rz");
+    EXPECT_EQ(Text(editor), c.text);
+    EXPECT_EQ(Current(editor).lineNumber, c.line);
+    EXPECT_EQ(Current(editor).cursorRow, c.line + 1);
+    EXPECT_EQ(Row(editor, 2), c.text.substr(0, c.text.find('\r')));
+  }
 }
 
 TEST_F(CommandLines, FailingCommandsComeBackWithTheTextUnchanged) {
