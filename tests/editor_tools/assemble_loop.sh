@@ -73,4 +73,16 @@ wait_for "EXITED 0"
 grep -q '\^' prog.asm && { echo "marks left in the file:"; cat -A prog.asm; exit 1; }
 [ -s prog.muf ] || { echo "no object module"; ls -l; exit 1; }
 grep -qF "LDA #2" prog.asm || { echo "the fix was not saved"; cat -A prog.asm; exit 1; }
-echo "assembled from the editor, found the mark, fixed it, assembled again"
+# Started with /X^QE, the editor types ^QE at once: the cursor goes to the mark.
+printf '%s\r\n' "        NOP" "        LDQ #2" "            ^ unknown mnemonic" > marked.asm
+tm respawn-pane -k "cd '$work' && '$qwed' MARKED.ASM /X^QE; echo DONE \$?; sleep 30"
+wait_for "QWED 3-0 MARKED.ASM"
+wait_for "Line:3/3"
+shown "Col:15" || fail "the cursor is not after the mark"
+tm send-keys C-k q
+wait_for "Abort MARKED.ASM"
+tm send-keys y
+wait_for "Source file:"
+tm send-keys Enter
+wait_for "DONE 0"
+echo "assembled from the editor, found the mark, fixed it, assembled again; /X^QE found the mark"
