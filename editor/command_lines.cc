@@ -1,7 +1,9 @@
 #include "editor/command_lines.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/console.h"
@@ -110,6 +112,41 @@ void ReadChangedTexts(Editor& editor) {
   }
 }
 
+void IgnoreSignal(int) {}
+
+// While the command runs, ^C and ^\ at the terminal reach the whole process
+// group: they are meant for the command, not for the editor, whose own
+// handler would end it. A handler that does nothing (not SIG_IGN, which the
+// command would inherit) keeps them away; the command starts with the usual
+// dispositions, since a handler does not survive exec.
+struct KeyboardSignalsForCommand {
+  struct sigaction savedInt {};
+  struct sigaction savedQuit {};
+  KeyboardSignalsForCommand() {
+    struct sigaction quiet {};
+    quiet.sa_handler = IgnoreSignal;
+    sigemptyset(&quiet.sa_mask);
+    sigaction(SIGINT, &quiet, &savedInt);
+    sigaction(SIGQUIT, &quiet, &savedQuit);
+  }
+  ~KeyboardSignalsForCommand() {
+    sigaction(SIGINT, &savedInt, nullptr);
+    sigaction(SIGQUIT, &savedQuit, nullptr);
+  }
+};
+
+// The error number of a failed start, from the host's text that ends the
+// message ("name: No such file or directory" gives 2).
+int StartErrorNumber(std::string_view error) {
+  for (int code = 1; code < 134; ++code) {
+    std::string_view text = std::strerror(code);
+    if (error.size() >= text.size() && error.substr(error.size() - text.size()) == text) {
+      return code;
+    }
+  }
+  return 0;
+}
+
 // Both windows are drawn again, the other one first.
 void RebuildScreen(Editor& editor) {
   ClearScreen(editor.screen, TextAttr);
@@ -132,9 +169,14 @@ void RunCommandText(Editor& editor, std::string_view typed) {
   console.Line(CommandEcho(command));
   if (command.empty()) console.Line("Return to QWED by EXIT");
   std::string error;
-  int code = RunCommand(command, error);
+  int code = 0;
+  {
+    KeyboardSignalsForCommand signals;
+    code = RunCommand(command, error);
+  }
   if (code < 0) {
-    console.PressKey("Execute error " + std::to_string(2) + ". Press a key...");
+    console.PressKey("Execute error " + std::to_string(StartErrorNumber(error)) +
+                     ". Press a key...");
   } else if (!command.empty()) {
     // A failed or killed command is reported by its own output; the editor
     // goes on either way.

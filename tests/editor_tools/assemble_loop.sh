@@ -67,6 +67,17 @@ wait_for "QWED 3-0 PROG.ASM"
 for _ in $(seq 50); do shown "^ unknown" || break; sleep 0.1; done
 shown "^ unknown" && fail "the mark is still shown"
 shown "        LDA #2" || fail "the fixed line is not shown"
+# ^C stops a command, not the editor.
+tm send-keys C-k o
+wait_for "Command line:"
+tm send-keys -l "sleep 20"
+tm send-keys Enter
+wait_for "/bin/sh -c sleep 20"
+sleep 0.3
+tm send-keys C-c
+wait_for "Press a key..."
+tm send-keys x
+wait_for "QWED 3-0 PROG.ASM"
 tm send-keys C-k x
 wait_for "EXITED 0"
 
