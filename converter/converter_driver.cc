@@ -92,7 +92,7 @@ std::string AskLine(ConverterRun& run, std::string_view prompt, std::size_t maxL
   if (!ReadAnswerLine(run.console, line, maxLength)) {
     ConsoleText(run,
                 "\n*** Input ended before the question was answered: " + TrimBlanks(prompt) + "\n");
-    CloseConverterFiles(run);
+    AbandonConverterFiles(run);
     throw ConverterStop{1};
   }
   return line;
@@ -402,6 +402,12 @@ int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
       ConsoleText(run, "Lines read: " + std::to_string(run.reader.LinesRead) + "\n\n");
     }
     WriteImage(run);
+    if (run.writer.refused) {
+      // A DOS or TOS program that could not be made leaves no empty file.
+      AbandonConverterFiles(run);
+      FlushProgressMarks(run);
+      return 1;
+    }
     // The output is buffered, so a full disk shows only here: the file is
     // incomplete, which must not pass for success.
     if (!CloseConverterFiles(run)) {
@@ -409,6 +415,7 @@ int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
                             ? "writing " + run.driver.outputName + ": " + run.output.file.error
                             : "reading " + run.driver.inputName;
       ConsoleText(run, "*** Input/output error: " + why + "\n");
+      AbandonConverterFiles(run);
       FlushProgressMarks(run);
       return 1;
     }

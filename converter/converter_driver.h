@@ -8,7 +8,8 @@
 #include "converter/converter_state.h"
 
 // The whole program: banner, options, questions, files, reading, writing.
-// Answers the exit code (0 also after a numbered error).
+// Answers the exit code: 0 after a good run (or an empty input name), 1
+// after any failure, whose output begun is removed.
 int RunConverter(ConverterRun& run, const std::vector<std::string>& args);
 
 // " " + every argument + " " + " ", a..z folded to capitals.

@@ -45,18 +45,24 @@ void ConverterFail(ConverterRun& run, int n) {
   report += "\nInternal buffer size: " + std::to_string(run.image.BufferSize) + "\n";
   ConsoleText(run, report);
   run.driver.failNumber = n;
-  CloseConverterFiles(run);
-  throw ConverterStop{0};
+  AbandonConverterFiles(run);
+  throw ConverterStop{1};
 }
 
 void ConverterIoFail(ConverterRun& run, std::string_view what) {
   ConsoleText(run, "\n*** Input/output error: " + std::string(what) + "\n");
-  // Nothing more is written: the pending bytes are dropped and the files closed quietly.
-  run.output.bytes.clear();
-  if (run.output.toFile && run.output.file.open) CloseOutputFile(run.output.file);
-  run.output.toFile = false;
-  CloseObjectInput(run.input);
+  AbandonConverterFiles(run);
   throw ConverterStop{1};
+}
+
+void AbandonConverterFiles(ConverterRun& run) {
+  if (run.input.open && !CloseObjectInput(run.input)) ConsoleText(run, "Input close error\n");
+  OutputSink& out = run.output;
+  out.bytes.clear();
+  out.toFile = false;
+  if (!DiscardOutputFile(out.file)) {
+    ConsoleText(run, "*** Cannot remove " + out.file.name + ": " + out.file.error + "\n");
+  }
 }
 
 void ConsoleText(ConverterRun& run, std::string_view text) {

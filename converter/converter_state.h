@@ -95,6 +95,7 @@ struct RecordWriterState {
   uint16_t RecordCount = 0;  // bytes of the pending record / on the hex line
   uint16_t RecordSum = 0;
   bool headerPending = false;  // the S0 record is due before the next record
+  bool refused = false;        // a DOS or TOS check refused to write the program
   std::array<uint8_t, 512> headerBuffer{};
   uint32_t imageBytesOut = 0;  // hex text: "-" after every 256th image byte
 };
@@ -135,12 +136,17 @@ struct ConverterStop {
 // The numbered message (empty for numbers without one).
 std::string_view ConverterMessage(int n);
 
-// Reports error n, closes the files and ends the run with exit code 0.
+// Reports error n, closes the input, removes the output begun and ends the
+// run with exit code 1.
 [[noreturn]] void ConverterFail(ConverterRun& run, int n);
 
 // A failed file or console operation: reports it and ends the run with a
-// non-zero exit code.
+// non-zero exit code, the output begun removed.
 [[noreturn]] void ConverterIoFail(ConverterRun& run, std::string_view what);
+
+// A failed run: the input is closed ("Input close error" when that fails) and
+// the output begun is removed, so that no partial file passes for a result.
+void AbandonConverterFiles(ConverterRun& run);
 
 // Console text; progress marks still pending go out first.
 void ConsoleText(ConverterRun& run, std::string_view text);

@@ -128,6 +128,7 @@ void WriteExe(ConverterRun& run) {
   ImageState& im = run.image;
   if (im.FirstAddress != 0) {
     ConsoleText(run, "Load address <> 0 ! Use .LOC 0\n");
+    run.writer.refused = true;
     return;
   }
   const uint32_t codeParagraphs = (im.ImageLength + 15) / 16;
@@ -201,7 +202,10 @@ void WriteTos(ConverterRun& run) {
     ConsoleText(run, "Length is zero !\n");
     refused = true;
   }
-  if (refused) return;
+  if (refused) {
+    run.writer.refused = true;
+    return;
+  }
   const uint32_t text = (im.ImageLength + 1) & ~uint32_t{1};
 
   auto& h = run.writer.headerBuffer;

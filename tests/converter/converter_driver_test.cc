@@ -289,12 +289,12 @@ TEST_F(ConverterRunTest, OutputThatCannotBeCreatedIsAskedForAgain) {
 }
 
 TEST_F(ConverterRunTest, UnsortedWithAByteFormatIsNoMufomCommand) {
-  EXPECT_EQ(Run({"a", "/b", "/u"}, ""), 0);
+  EXPECT_EQ(Run({"a", "/b", "/u"}, ""), 1);
   EXPECT_EQ(run_.driver.failNumber, 3);
 }
 
 TEST_F(ConverterRunTest, ZeroBytesPerRecordIsAnIllegalNumber) {
-  EXPECT_EQ(Run({"a", "/i", "0/l"}, ""), 0);
+  EXPECT_EQ(Run({"a", "/i", "0/l"}, ""), 1);
   EXPECT_EQ(run_.driver.failNumber, 8);
 }
 
@@ -308,12 +308,11 @@ TEST_F(ConverterRunTest, VerboseRunReportsLinesAndSteps) {
       << Console();
 }
 
-TEST_F(ConverterRunTest, ErrorWhileReadingLeavesWhatWasWrittenAndExitsZero) {
+TEST_F(ConverterRunTest, ErrorWhileReadingRemovesTheOutputBegun) {
   Put("A.MUF", muf::Header(0, 0x20000) + muf::At(0, muf::Counting(600)) + "LDzz");
-  ASSERT_EQ(Run({"a", "/b", "/n"}, ""), 0);
+  ASSERT_EQ(Run({"a", "/b", "/n"}, ""), 1);
   EXPECT_EQ(run_.driver.failNumber, 0);
-  // Two full blocks of 256 went out before the damaged record.
-  EXPECT_EQ(Get("a.bin").size(), 512u);
+  EXPECT_FALSE(Exists("a.bin"));
 }
 
 }  // namespace

@@ -335,16 +335,94 @@ TEST_F(AssembledPrograms, TosAndDosFilesWrapTheRawImage) {
 }
 #endif
 
-TEST_F(LodgenTest, DamagedModuleEndsWithTheNumberedMessageAndExitCodeZero) {
-  std::string module = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
-  module.replace(module.find("CS73"), 4, "CS70");
-  Put("BAD.MUF", module);
-  Result r = Lodgen({"bad", "/b", "/n"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.console.find("73\n*** Checksum error\nLine: 12\nInternal buffer size: "),
-            std::string::npos)
-      << r.console;
+// Every failure ends with exit code 1 and leaves no output file, also when
+// much of it was written already.
+struct FailedRun {
+  const char* what;
+  std::string module;  // written as IN.MUF
+  std::vector<std::string> args;
+  const char* message;  // on the console
+  const char* output;   // the file that must not be left
+};
+
+class FailedRuns : public LodgenTest, public testing::WithParamInterface<FailedRun> {};
+
+TEST_P(FailedRuns, EndWithExitCodeOneAndNoOutput) {
+  const FailedRun& c = GetParam();
+  Put("IN.MUF", c.module);
+  Result r = Lodgen(c.args);
+  EXPECT_EQ(r.exitCode, 1) << r.console;
+  EXPECT_NE(r.console.find(c.message), std::string::npos) << r.console;
+  EXPECT_FALSE(Exists(c.output)) << c.what;
 }
+
+std::string DamagedDemo() {
+  std::string module = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
+  return module.replace(module.find("ASP1,00000064."), 14, "ASP1,08000064.");
+}
+
+std::string BigThenDownward() {
+  std::vector<uint8_t> bytes(200000, 0x5A);
+  std::string module = muf::Header(0x1000, 0x40000);
+  for (std::size_t i = 0; i < bytes.size(); i += 32) {
+    std::vector<uint8_t> piece(32, 0x5A);
+    module += i == 0 ? muf::At(0x1000, piece) : muf::Continue(piece);
+  }
+  return module + muf::At(0x1000, {1}) + muf::End();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRuns,
+    testing::Values(FailedRun{"damaged address with a full mask",
+                              DamagedDemo(),
+                              {"in", "/b", "/n", "ffffffff/f"},
+                              "7B\n*** Checksum error\nLine: 12\n",
+                              "in.bin"},
+                    FailedRun{"stream that goes back after 200 KB",
+                              BigThenDownward(),
+                              {"in", "/b", "/n"},
+                              "*** Binary not contiguous\n",
+                              "in.bin"},
+                    FailedRun{"image too long for Intel HEX",
+                              muf::Module(0, std::vector<uint8_t>(70000)),
+                              {"in", "/i"},
+                              "*** Binary too long\n",
+                              "in.hex"},
+                    FailedRun{"option value out of range",
+                              muf::Module(0, {1}),
+                              {"in", "1ff/j", "/b", "/n"},
+                              "*** Value too big\n",
+                              "in.bin"},
+                    FailedRun{"word swap of an odd image",
+                              muf::Module(0, {1, 2, 3}),
+                              {"in", "/b", "/n", "/ws"},
+                              "*** Binary has to be even long when word swap/mirror\n",
+                              "in.bin"},
+                    FailedRun{"DOS program not at 0",
+                              muf::Module(0x100, {1}),
+                              {"in", "3/e", "100/s"},
+                              "Load address <> 0 ! Use .LOC 0\n",
+                              "in.exe"},
+                    FailedRun{"TOS program of no bytes",
+                              muf::Module(0, {}),
+                              {"in", "/t"},
+                              "Length is zero !\n",
+                              "in.tos"},
+                    FailedRun{"input that does not exist",
+                              "",
+                              {"none", "/b", "/n"},
+                              "Cannot open NONE.MUF\nInput filename (.MUF): \n*** Input ended",
+                              "none.bin"},
+                    FailedRun{"question left unanswered",
+                              muf::Module(0, {1}),
+                              {"in"},
+                              "*** Input ended before the question was answered: Output format:",
+                              "in.bin"}),
+    [](const testing::TestParamInfo<FailedRun>& p) {
+      std::string name;
+      for (const char* c = p.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST_F(LodgenTest, FullDiskIsAnInputOutputErrorWithANonZeroExitCode) {
   // Drive X: is /dev, so X:FULL. is /dev/full, where every write fails.
