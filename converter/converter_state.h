@@ -96,6 +96,7 @@ struct RecordWriterState {
   uint16_t RecordSum = 0;
   bool headerPending = false;  // the S0 record is due before the next record
   bool refused = false;        // a DOS or TOS check refused to write the program
+  uint16_t upperAddress = 0;   // Intel HEX: upper 16 address bits of the records
   std::array<uint8_t, 512> headerBuffer{};
   uint32_t imageBytesOut = 0;  // hex text: "-" after every 256th image byte
 };

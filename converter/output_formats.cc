@@ -58,6 +58,41 @@ void WritePendingHeader(ConverterRun& run) {
 uint8_t IntelChecksum(uint16_t sum) {
   return static_cast<uint8_t>(0x100 - (sum & 0xFF));
 }
+
+// An Intel HEX record: count, 16-bit address, type, data, checksum.
+void WriteIntelRecord(ConverterRun& run, uint32_t address, int type, const uint8_t* data,
+                      std::size_t count) {
+  std::string line(1, ':');
+  run.writer.RecordSum = 0;
+  AddRecordByte(run, line, static_cast<uint32_t>(count));
+  AddAddressBytes(run, line, address, 2);
+  AddRecordByte(run, line, static_cast<uint32_t>(type));
+  for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
+  line += HexText(IntelChecksum(run.writer.RecordSum), 2);
+  WriteLine(run, std::move(line));
+}
+
+// Data records carry 16 address bits. Above 64 KB an extended linear
+// address record (type 04) gives the upper 16 bits whenever they change, and
+// no record crosses a 64 KB boundary; below 64 KB nothing is added.
+void WriteIntelData(ConverterRun& run, const uint8_t* data, std::size_t count) {
+  RecordWriterState& w = run.writer;
+  std::size_t done = 0;
+  do {
+    const uint32_t address = w.RecordAddress;
+    const auto upper = static_cast<uint16_t>(address >> 16);
+    if (upper != w.upperAddress) {
+      const uint8_t bytes[2] = {static_cast<uint8_t>(upper >> 8), static_cast<uint8_t>(upper)};
+      WriteIntelRecord(run, 0, 4, bytes, 2);
+      w.upperAddress = upper;
+    }
+    const std::size_t piece = std::min<std::size_t>(count - done, 0x10000 - (address & 0xFFFF));
+    WriteIntelRecord(run, address, 0, data + done, piece);
+    w.RecordAddress += static_cast<uint32_t>(piece);
+    done += piece;
+    ProgressMark(run, '-');
+  } while (done < count);
+}
 uint8_t MotorolaChecksum(uint16_t sum) {
   return static_cast<uint8_t>(~sum & 0xFF);
 }
@@ -321,24 +356,19 @@ void WriteDataRecord(ConverterRun& run, std::size_t from) {
   const ImageState& im = run.image;
   const std::size_t count = std::min<std::size_t>(w.RecordCount, im.ImageBuffer.size() - from);
   const uint8_t* data = im.ImageBuffer.data() + from;
+  if (run.settings.format != FormatMotorola) {
+    WriteIntelData(run, data, count);
+    return;
+  }
   std::string line;
   w.RecordSum = 0;
-  if (run.settings.format == FormatMotorola) {
-    const int type = run.settings.sRecordType;
-    line.assign(1, 'S');
-    line += static_cast<char>('0' + type);
-    AddRecordByte(run, line, static_cast<uint32_t>(count) + static_cast<uint32_t>(type) + 2);
-    AddAddressBytes(run, line, w.RecordAddress, type + 1);
-    for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
-    line += HexText(MotorolaChecksum(w.RecordSum), 2);
-  } else {
-    line.assign(1, ':');
-    AddRecordByte(run, line, static_cast<uint32_t>(count));
-    AddAddressBytes(run, line, w.RecordAddress, 2);
-    line += "00";
-    for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
-    line += HexText(IntelChecksum(w.RecordSum), 2);
-  }
+  const int type = run.settings.sRecordType;
+  line.assign(1, 'S');
+  line += static_cast<char>('0' + type);
+  AddRecordByte(run, line, static_cast<uint32_t>(count) + static_cast<uint32_t>(type) + 2);
+  AddAddressBytes(run, line, w.RecordAddress, type + 1);
+  for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
+  line += HexText(MotorolaChecksum(w.RecordSum), 2);
   WriteLine(run, std::move(line));
   w.RecordAddress += static_cast<uint32_t>(count);
   ProgressMark(run, '-');
@@ -370,14 +400,16 @@ void WriteEndRecord(ConverterRun& run) {
     AddRecordByte(run, line, static_cast<uint32_t>(type) + 2);
     AddAddressBytes(run, line, entry, type + 1);
     line += HexText(MotorolaChecksum(w.RecordSum), 2);
-  } else {
-    line.assign(1, ':');
-    AddRecordByte(run, line, 0);
-    AddAddressBytes(run, line, entry, 2);
-    AddRecordByte(run, line, 1);
-    line += HexText(IntelChecksum(w.RecordSum), 2);
+    WriteLine(run, std::move(line));
+    return;
   }
-  WriteLine(run, std::move(line));
+  if (entry > 0xFFFF) {
+    // The whole start address goes in a start linear address record (type 05).
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(entry >> (24 - 8 * i));
+    WriteIntelRecord(run, 0, 5, bytes, 4);
+  }
+  WriteIntelRecord(run, entry, 1, nullptr, 0);
 }
 
 void WriteAddressSummary(ConverterRun& run) {

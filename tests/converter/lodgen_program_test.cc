@@ -152,7 +152,8 @@ struct RoundTripFormat {
 
 class RoundTrip : public LodgenTest {
  protected:
-  void Check(const std::string& module) {
+  // S1 records hold 16 address bits: they are left out for modules above 64 KB.
+  void Check(const std::string& module, bool withS1 = true) {
     const std::string srecCat = Tool(SREC_CAT_PATH, "srecord");
     const std::string objcopy = Tool(OBJCOPY_PATH, "binutils");
     if (srecCat.empty() || objcopy.empty()) return;
@@ -167,6 +168,7 @@ class RoundTrip : public LodgenTest {
         {{"2/m"}, "FRS", false},       {{"3/m"}, "FRS", false},
         {{"2/m", "/u"}, "FRS", false}, {{"/m", "/u", "250/l"}, "FRS", false}};
     for (const RoundTripFormat& f : formats) {
+      if (!withS1 && f.args[0] == "1/m") continue;
       std::vector<std::string> args = {"mod", "out/o"};
       args.insert(args.end(), f.args.begin(), f.args.end());
       std::string what;
@@ -210,6 +212,22 @@ TEST_F(RoundTrip, ModuleFillingMostOfTheBuffer) {
   Check(muf::Module(0x0100, bytes));
 }
 
+// Above 64 KB the Intel HEX records carry their upper address bits in
+// extended linear address records; across a 64 KB boundary and far up.
+TEST_F(RoundTrip, ImagesAboveSixtyFourKilobytes) {
+  std::vector<uint8_t> bytes(60000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 300);
+  for (uint32_t low : {0x1FFF8u, 0x12345u, 0xFFFF0000u}) {
+    SCOPED_TRACE(low);
+    Check(muf::Module(low, bytes), false);
+  }
+  // Pieces with gaps between them, one across the boundary.
+  Check(muf::Header(0x3FFF0, 0xFF12) + muf::At(0x3FFF0, muf::Counting(40)) +
+            muf::At(0x40100, muf::Counting(32, 0x80)) + muf::At(0x4FF00, muf::Counting(2, 0xF0)) +
+            muf::End(),
+        false);
+}
+
 // A section larger than the image buffer: streamed to raw binary and hex
 // text, and cut into unsorted S records that read back to the same bytes.
 TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
@@ -247,12 +265,15 @@ TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
   EXPECT_EQ(text.substr(2 * 250000, 4), muf::Hex(static_cast<uint8_t>(expected[250000]), 2) +
                                             muf::Hex(static_cast<uint8_t>(expected[250001]), 2));
 
-  for (const char* type : {"2/m", "3/m"}) {
+  // Unsorted records, Intel HEX with extended linear addresses among them.
+  for (const char* type : {"2/m", "3/m", "/i"}) {
+    const bool intel = type[1] == 'i';
+    const std::string file = intel ? "big.hex" : "big.frs";
+    const std::string form = intel ? " -intel" : " -motorola";
     Result s = Lodgen({"big", type, "/u"});
     ASSERT_EQ(s.exitCode, 0) << s.console;
-    Result back = Shell(srecCat +
-                        " big.frs -motorola -offset - -minimum-address big.frs -motorola "
-                        "-o back.bin -binary");
+    Result back = Shell(srecCat + " " + file + form + " -offset - -minimum-address " + file + form +
+                        " -o back.bin -binary");
     ASSERT_EQ(back.exitCode, 0) << back.console;
     ExpectSameBytes(Get("back.bin"), expected, type);
   }
@@ -420,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "in.bin"}),
     [](const testing::TestParamInfo<FailedRun>& p) {
       std::string name;
-      for (const char* c = p.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      for (const char* c = p.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
 

@@ -28,12 +28,65 @@ TEST(IntelHex, FortyBytesAt0100) {
             ":00000001FF\r\n");
 }
 
-TEST(IntelHex, AddressesAreTheLow16BitsAndTheEndRecordCarriesTheStart) {
-  uint32_t start = 0x12346;
+// Records carry the low 16 address bits; above 64 KB an extended linear
+// address record (04) precedes them whenever the upper bits change, no record
+// crosses a 64 KB boundary, and a start above 64 KB also goes in a 05 record.
+struct HighIntel {
+  const char* what;
+  uint32_t low;
+  std::vector<uint8_t> bytes;
+  uint32_t start;
+  bool unsorted;
+  const char* expected;
+};
+
+class HighIntelTest : public testing::TestWithParam<HighIntel> {};
+
+TEST_P(HighIntelTest, UpperAddressBitsGoInTheirOwnRecords) {
+  const HighIntel& c = GetParam();
   ConverterRun run = FreshRun(FormatIntel);
-  ASSERT_EQ(Convert(run, muf::Module(0x12345, {0xAB}, &start)), -1);
-  EXPECT_EQ(run.output.bytes, ":01234500ABEC\r\n:0023460196\r\n");
+  run.settings.bytesPerLine = 4;
+  run.settings.unsorted = c.unsorted;
+  ASSERT_EQ(Convert(run, muf::Module(c.low, c.bytes, &c.start)), -1) << run.console.output;
+  EXPECT_EQ(run.output.bytes, c.expected) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HighIntelTest,
+    testing::Values(
+        HighIntel{"one byte at 12345",
+                  0x12345,
+                  {0xAB},
+                  0x12346,
+                  false,
+                  ":020000040001F9\r\n:01234500ABEC\r\n:04000005000123468D\r\n:0023460196\r\n"},
+        HighIntel{"below 64 KB nothing is added",
+                  0xFFF8,
+                  {1, 2, 3, 4},
+                  0xFFF8,
+                  false,
+                  ":04FFF80001020304FB\r\n:00FFF80108\r\n"},
+        HighIntel{"records split at the boundary",
+                  0xFFFE,
+                  {1, 2, 3, 4, 5, 6},
+                  0,
+                  false,
+                  ":02FFFE000102FE\r\n:020000040001F9\r\n:020000000304F7\r\n"
+                  ":020002000506F1\r\n:00000001FF\r\n"},
+        HighIntel{"unsorted records split alike",
+                  0x2FFFD,
+                  {1, 2, 3, 4, 5},
+                  0,
+                  true,
+                  ":020000040002F8\r\n:03FFFD00010203FB\r\n:020000040003F7\r\n"
+                  ":0100000004FB\r\n:0100010005F9\r\n:00000001FF\r\n"}),
+    [](const testing::TestParamInfo<HighIntel>& p) {
+      std::string name;
+      for (const char* c = p.param.what; *c; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      }
+      return name;
+    });
 
 TEST(Motorola, S1RecordsEndWithS9) {
   ConverterRun run = FreshRun(FormatMotorola);
