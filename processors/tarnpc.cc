@@ -4,11 +4,32 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "assembler/encoder/processor_table.h"
 #include "processors/description.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: tarnpc DESCRIPTION OUTPUT.PRO\n"
+    "  Compiles a processor description (docs/processor-language.md) into the\n"
+    "  .PRO table that astarn loads with .PROC. Errors go to standard error as\n"
+    "  FILE:LINE: TEXT; then no table is written.\n"
+    "Exit codes: 0 compiled, 1 errors in the description, 2 a file could not be\n"
+    "read or written.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << kUsage;
+    return std::cout.flush() ? 0 : 2;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "tarnpc (TARN toolkit) 1.0\n";
+    return std::cout.flush() ? 0 : 2;
+  }
   if (argc != 3) {
     std::cerr << "usage: tarnpc DESCRIPTION OUTPUT.PRO\n";
     return 2;
