@@ -11,7 +11,7 @@
 
 struct CompileResult {
   std::vector<uint8_t> table;       // empty when there were errors
-  std::vector<std::string> errors;  // "file:line: message"
+  std::vector<std::string> errors;  // "file:line: message", or "file: message"
 };
 
 CompileResult CompileDescription(std::string_view text, const std::string& fileName);
