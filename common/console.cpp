@@ -238,6 +238,17 @@ void WriteConsole(Console& console, std::string_view text) {
   }
 }
 
+void WriteDiagnostic(Console& console, std::string_view text) {
+  if (console.mode == ConsoleMode::Scripted) {
+    console.diagnostics.append(text);
+    return;
+  }
+  std::fflush(stdout);
+  console.lastFlush = std::chrono::steady_clock::now();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 bool KeyWaiting(Console& console) {
   switch (console.mode) {
     case ConsoleMode::Piped:

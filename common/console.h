@@ -26,6 +26,7 @@ struct Console {
   ConsoleMode mode = ConsoleMode::Piped;
   bool outputIsTerminal = false;  // code page 437 shown as UTF-8 glyphs
   std::string output;             // Scripted: everything written
+  std::string diagnostics;        // Scripted: everything written to standard error
   std::string pending;            // input bytes not yet used (Scripted: the script)
   std::vector<int> pendingKeys;   // decoded keys not yet handed out
   bool inputEnded = false;        // standard input or script is exhausted
@@ -47,6 +48,9 @@ Console ScriptedConsole(std::string_view script);
 // Writes text; "\n" ends a line. Shown at once when it ends a line, else
 // within a few milliseconds, and always before input is read.
 void WriteConsole(Console& console, std::string_view text);
+// Writes a line meant for tools (compilers' diagnostics) to standard error,
+// after the console output written so far. Bytes go out unconverted.
+void WriteDiagnostic(Console& console, std::string_view text);
 // True when a key can be read without waiting (never for piped input). At a
 // terminal the keyboard is looked at no more than every 10 ms; a key typed
 // meanwhile is found by the next look.

@@ -10,10 +10,9 @@ class DataDirTest : public HostTest {};
 TEST_F(DataDirTest, SearchOrderAndCaseInsensitiveLookup) {
   SetEnv("TARN_DATA", dir_ + "/data");
   std::vector<std::string> dirs = DataDirectories();
-  ASSERT_EQ(dirs.size(), 3u);
+  ASSERT_EQ(dirs.size(), 2u);  // this test runs from the build tree
   EXPECT_EQ(dirs[0], dir_ + "/data");
   EXPECT_EQ(dirs[1], TARN_DATA_DIR_BUILD);
-  EXPECT_EQ(dirs[2], TARN_DATA_DIR_INSTALLED);
 
   Put("data/AsTarNer.txt", "messages");
   std::string found = FindDataFile("C:\\SOMEWHERE\\ASTARNER.TXT");
@@ -33,7 +32,24 @@ TEST_F(DataDirTest, SearchOrderAndCaseInsensitiveLookup) {
             std::filesystem::canonical(dir_ + "/data").string() + "/AsTarNer.txt");
 
   UnsetEnv("TARN_DATA");
-  EXPECT_EQ(DataDirectories().size(), 2u);
+  EXPECT_EQ(DataDirectories().size(), 1u);
+}
+
+// The build tree's data only for a program inside the build tree; anywhere
+// else the data directory that an installation puts beside bin/.
+TEST(DataDirectoryOfProgram, BuildTreeOrInstallPrefix) {
+  const std::string build = TARN_BUILD_DIR;
+  const struct {
+    std::string program, data;
+  } cases[] = {
+      {build + "/assembler/astarn", TARN_DATA_DIR_BUILD},
+      {build + "/tests/common/common_tests", TARN_DATA_DIR_BUILD},
+      {build + "-other/bin/astarn", build + "-other/bin/../share/tarn"},
+      {"/opt/tarn/bin/lodgen", "/opt/tarn/bin/../share/tarn"},
+      {"/usr/bin/astarn", "/usr/bin/../share/tarn"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataDirectoryOf(c.program), c.data) << c.program;
 }
 
 }  // namespace
