@@ -1,9 +1,12 @@
 #include "assembler/driver/asm_files.h"
 
+#include <algorithm>
+
 #include "assembler/driver/assembler.h"
 
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
   if (!out.file.open) return;
+  out.linesWritten += static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
   bool ok;
   if (!out.lfOnly) {
     ok = WriteOutput(out.file, text);

@@ -2,6 +2,7 @@
 // checked files; outputs remember whether they keep bare LF line ends.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ struct Assembler;
 struct AsmOutput {
   OutputFile file;
   bool lfOnly = false;  // annotated copy of a source with bare LF line ends
+  uint32_t linesWritten = 0;
 };
 
 struct AsmFiles {
@@ -28,5 +30,9 @@ bool ReadInputLine(Assembler& as, InputFile& in, std::string& line);
 // Ends the run after a failed file operation the messages do not name.
 [[noreturn]] void FailIo(Assembler& as, const std::string& what, const std::string& error);
 
-inline bool IsOpen(const AsmOutput& out) { return out.file.open; }
-inline bool IsOpen(const InputFile& in) { return in.open; }
+inline bool IsOpen(const AsmOutput& out) {
+  return out.file.open;
+}
+inline bool IsOpen(const InputFile& in) {
+  return in.open;
+}

@@ -49,6 +49,31 @@ struct FatalStop {
   int number;
 };
 
+// Thrown when the command line cannot be used (an unknown option, a missing
+// argument); its message is out, nothing was created, and the exit code is 1.
+struct UsageStop {};
+
+// What a run tells the tools around it: GNU-style diagnostic lines on
+// standard error, and the make rule of the files it read.
+struct ToolReport {
+  bool GnuDiagnostics = false;    // --diagnostics=gnu or TARN_DIAGNOSTICS=gnu
+  std::string DepsFile;           // --deps: the make rule goes here
+  std::vector<std::string> Read;  // host paths of the files read, in order, once each
+  // Where the current line stands: the file it was read from, and its line
+  // number as the file will read after the run (in an annotated copy that
+  // replaces the file, its line in the copy). A line from a macro body
+  // stands at the line of the call.
+  const InputFile* TextInput = nullptr;
+  int32_t TextLine = 0;
+  // A line from a macro body: the macro and the line of its body.
+  std::string MacroName;
+  int32_t MacroBodyLine = 0;
+  // The symbol of the last expression that was undefined, forward or
+  // multiply defined (pass 2): an error 30 or 31 concerns it.
+  std::string ConcernedName;
+  std::string ErrorName;  // the name the error of the current line concerns
+};
+
 struct Assembler {
   // --- host ---
   Console* console = nullptr;  // keyboard and console output
@@ -76,6 +101,8 @@ struct Assembler {
   int SearchFailed = 0;
   std::vector<PredefinedValue> PredefinedValues;
   AsmFiles files;
+  bool HostNames = false;  // the command line was read the Linux way: host paths
+  ToolReport report;
 
   // --- pass state ---
   bool SecondPass = true;
@@ -174,7 +201,9 @@ struct Assembler {
 inline unsigned char CharAt(const Assembler& as, int pos) {
   return (pos >= 1 && pos <= as.LineEnd) ? as.LineBuffer[pos] : '\r';
 }
-inline unsigned char CurrentCharAt(const Assembler& as) { return CharAt(as, as.ScanPos); }
+inline unsigned char CurrentCharAt(const Assembler& as) {
+  return CharAt(as, as.ScanPos);
+}
 
 // Replaces the contents of LineBuffer by text (without line end); CR LF is
 // appended and the length capped as for a source line.

@@ -43,11 +43,6 @@ std::string NameBeforeOption(Assembler& as, int slash, const std::string& extens
   return word + extension;
 }
 
-void CreateOrFail(Assembler& as, AsmOutput& out, const std::string& name) {
-  as.CurrentFileName = name;
-  if (!CreateOutputFile(out.file, name)) ReportError(as, 105);
-}
-
 void ReadDirectoryList(Assembler& as, int slash, std::string& list) {
   as.ScanPos = slash + 2;
   for (;;) {
@@ -57,6 +52,46 @@ void ReadDirectoryList(Assembler& as, int slash, std::string& list) {
     if (!MatchChar(as, ';')) break;
   }
   CutText(list, kFileNameMax);
+}
+
+// The option letters of the DOS-style line; any other letter after a slash
+// is refused before anything is opened.
+constexpr std::string_view kOptionLetters = "ABCDEFILRSVWX";
+
+void RefuseUnknownOptions(Assembler& as) {
+  for (int i = 1; i < as.LineEnd - 1; ++i) {
+    if (as.LineBuffer[i] != '/') continue;
+    unsigned char letter = as.LineBuffer[i + 1];
+    if (kOptionLetters.find(static_cast<char>(letter)) != std::string_view::npos) continue;
+    std::string spelled = "/";
+    if (letter != '\r' && !IsBlankChar(letter)) spelled += static_cast<char>(letter);
+    WriteConsoleText(
+        as, "astarn: unknown option '" + spelled + "' (astarn --help lists the options)\n");
+    throw UsageStop{};
+  }
+}
+
+}  // namespace
+
+void CreateRunOutput(Assembler& as, AsmOutput& out, const std::string& name) {
+  as.CurrentFileName = name;
+  if (!CreateOutputFile(out.file, name)) ReportError(as, 105);
+}
+
+void NoteFileRead(Assembler& as, const InputFile& file) {
+  std::string path = file.hostPath.empty() ? file.name : file.hostPath;
+  for (const std::string& known : as.report.Read) {
+    if (known == path) return;
+  }
+  as.report.Read.push_back(path);
+}
+
+void ReadEnvironmentDirectories(Assembler& as) {
+  as.EnvDirs = GetEnvironment("TARN");
+  if (as.EnvDirs.empty()) as.EnvDirs = GetEnvironment("PATH");
+  as.EnvDirsPresent = !as.EnvDirs.empty();
+  if (as.EnvDirsPresent && as.EnvDirs.back() != ';') as.EnvDirs += ";";
+  CutText(as.EnvDirs, 255);
 }
 
 void ReadDefinitions(Assembler& as, int slash) {
@@ -89,6 +124,8 @@ void ReadDefinitions(Assembler& as, int slash) {
   }
 }
 
+namespace {
+
 // Tries one candidate name; on success it becomes CurrentFileName.
 bool TryOpen(Assembler& as, InputFile& file, const std::string& name) {
   if (!OpenInputFile(file, name)) return false;
@@ -97,19 +134,21 @@ bool TryOpen(Assembler& as, InputFile& file, const std::string& name) {
   return true;
 }
 
-std::string InDirectory(const std::string& dir, const std::string& name) {
+// A host directory (from the Linux-style line) is joined with "/".
+std::string InDirectory(const std::string& dir, const std::string& name, bool host) {
+  if (host) return dir.back() == '/' ? dir + name : dir + "/" + name;
   if (!dir.empty() && dir.back() != ':' && dir.back() != '\\') return dir + "\\" + name;
   return dir + name;
 }
 
 bool TryDirectoryList(Assembler& as, InputFile& file, const std::string& list,
-                      const std::string& name, bool fold) {
+                      const std::string& name, bool fold, bool host) {
   size_t start = 0;
   for (size_t semi; (semi = list.find(';', start)) != std::string::npos; start = semi + 1) {
     std::string dir = list.substr(start, semi - start);
     if (dir.empty()) continue;
     if (fold) dir = Upcase(dir);
-    if (TryOpen(as, file, InDirectory(dir, name))) return true;
+    if (TryOpen(as, file, InDirectory(dir, name, host))) return true;
   }
   return false;
 }
@@ -153,8 +192,8 @@ bool SearchSupportFile(Assembler& as, InputFile& file) {
   as.SearchFailed = 1;
   if (TryOpen(as, file, name)) return true;
   if (!HasPath(name)) {
-    if (TryDirectoryList(as, file, as.SupportDirs, name, false)) return true;
-    if (as.EnvDirsPresent && TryDirectoryList(as, file, as.EnvDirs, name, true)) return true;
+    if (TryDirectoryList(as, file, as.SupportDirs, name, false, as.HostNames)) return true;
+    if (as.EnvDirsPresent && TryDirectoryList(as, file, as.EnvDirs, name, true, false)) return true;
     // Last, the toolkit's own data directory.
     std::string data = FindDataFile(name);
     if (!data.empty() && TryOpen(as, file, data)) return true;
@@ -166,7 +205,8 @@ bool SearchSupportFile(Assembler& as, InputFile& file) {
 bool SearchInsertFile(Assembler& as, InputFile& file) {
   const std::string name = as.CurrentFileName;
   as.SearchFailed = 1;
-  if (!HasPath(name) && TryDirectoryList(as, file, as.InsertDirs, name, false)) return true;
+  if (!HasPath(name) && TryDirectoryList(as, file, as.InsertDirs, name, false, as.HostNames))
+    return true;
   if (TryOpen(as, file, name)) return true;
   as.CurrentFileName = name;
   return false;
@@ -177,6 +217,11 @@ void ReportFileFailure(Assembler& as, const char* operation, char code) {
 }
 
 void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
+  if (IsHostCommandLine(args)) {
+    ParseHostCommandLine(as, args);
+    return;
+  }
+  as.report.GnuDiagnostics = GetEnvironment("TARN_DIAGNOSTICS") == "gnu";
   DateTime now = TakeDateTime(true);
   SetDateTimeTexts(as, now);
   std::string line;
@@ -185,6 +230,7 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   line.insert(line.begin(), ' ');
   SetLine(as, line);
   if (as.LineEnd < 4) ReportError(as, 109);
+  RefuseUnknownOptions(as);
 
   as.ScanPos = 1;
   ReadSourceName(as);
@@ -194,22 +240,23 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   }
   if (!OpenInputFile(as.files.source, as.CurrentFileName)) ReportError(as, 104);
   as.SourceName = as.CurrentFileName;
+  NoteFileRead(as, as.files.source);
   const bool lfOnly = as.files.source.lineEnd == "\n";
 
   if (!FindOption(as, 'R')) {
     as.opt.AnnotateSource = true;
-    CreateOrFail(as, as.files.annotated, ReplaceExtension(as.SourceName, ".AST"));
+    CreateRunOutput(as, as.files.annotated, ReplaceExtension(as.SourceName, ".AST"));
     as.files.annotated.lfOnly = lfOnly;
   }
   if (!FindOption(as, 'V')) {
     as.opt.ObjectOn = true;
     int b = FindOption(as, 'B');
-    CreateOrFail(as, as.files.object,
-                 b ? NameBeforeOption(as, b, ".MUF") : ReplaceExtension(as.SourceName, ".MUF"));
+    CreateRunOutput(as, as.files.object,
+                    b ? NameBeforeOption(as, b, ".MUF") : ReplaceExtension(as.SourceName, ".MUF"));
   }
   if (int l = FindOption(as, 'L')) {
     as.opt.ListingOn = true;
-    CreateOrFail(as, as.files.listing, NameBeforeOption(as, l, ".LST"));
+    CreateRunOutput(as, as.files.listing, NameBeforeOption(as, l, ".LST"));
   }
   if (int s = FindOption(as, 'S')) {
     for (int i = s + 2; i <= as.LineEnd; ++i) {
@@ -229,11 +276,11 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
       }
     }
     as.opt.SymbolFileOn = true;
-    CreateOrFail(as, as.files.symbolFile, NameBeforeOption(as, s, ".REF"));
+    CreateRunOutput(as, as.files.symbolFile, NameBeforeOption(as, s, ".REF"));
   }
   if (int x = FindOption(as, 'X')) {
     as.opt.XrefOn = true;
-    CreateOrFail(as, as.files.xref, NameBeforeOption(as, x, ".XRF"));
+    CreateRunOutput(as, as.files.xref, NameBeforeOption(as, x, ".XRF"));
     as.XrefName = as.CurrentFileName;
   }
   int e = FindOption(as, 'E');
@@ -241,7 +288,7 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   if (e || c) {
     std::string name = e ? NameBeforeOption(as, e, ".ERR") : NameBeforeOption(as, c, ".ASC");
     as.opt.AsmCopyOn = !e;
-    CreateOrFail(as, as.files.errorFile, name);
+    CreateRunOutput(as, as.files.errorFile, name);
     as.opt.ErrorFileOn = true;
   }
   if (int d = FindOption(as, 'D')) ReadDefinitions(as, d);
@@ -250,9 +297,5 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   if (int a = FindOption(as, 'A')) ReadDirectoryList(as, a, as.SupportDirs);
   if (int i = FindOption(as, 'I')) ReadDirectoryList(as, i, as.InsertDirs);
 
-  as.EnvDirs = GetEnvironment("TARN");
-  if (as.EnvDirs.empty()) as.EnvDirs = GetEnvironment("PATH");
-  as.EnvDirsPresent = !as.EnvDirs.empty();
-  if (as.EnvDirsPresent && as.EnvDirs.back() != ';') as.EnvDirs += ";";
-  CutText(as.EnvDirs, 255);
+  ReadEnvironmentDirectories(as);
 }

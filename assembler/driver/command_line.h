@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/files.h"
 
@@ -15,11 +16,28 @@ void ReadFileName(Assembler& as);
 void ReadSourceName(Assembler& as);
 // The name cut before its first "." with the extension appended.
 std::string ReplaceExtension(const std::string& name, const std::string& extension);
+// A host path with the extension of its last component replaced (added
+// when it has none); a leading dot is no extension.
+std::string HostExtension(const std::string& name, const std::string& extension);
 // Finds and opens CurrentFileName by the support-file order (current
 // directory, /A list, TARN or PATH, then the toolkit's data directory).
 bool SearchSupportFile(Assembler& as, InputFile& file);
 // The insert-file order: /I list, then the name as given.
 bool SearchInsertFile(Assembler& as, InputFile& file);
+// Creates an output of the run under name (fatal 105 when it cannot be).
+void CreateRunOutput(Assembler& as, AsmOutput& out, const std::string& name);
+// /D at the slash at position `slash` of LineBuffer: definitions or tracing.
+void ReadDefinitions(Assembler& as, int slash);
+// EnvDirs from TARN, else PATH.
+void ReadEnvironmentDirectories(Assembler& as);
+// Remembers an input the run read, for the make rule (--deps).
+void NoteFileRead(Assembler& as, const InputFile& file);
+// Writes the make rule of the run to report.DepsFile; false when it failed.
+bool WriteMakeRule(Assembler& as);
+// The Linux way: an argument starts with "-", or the first names a host file.
+bool IsHostCommandLine(const std::vector<std::string>& args);
+// astarn [options] FILE, with host paths.
+void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args);
 // "Close error: ", "Delete error: " or "Rename error: " with the file code.
 void ReportFileFailure(Assembler& as, const char* operation, char code);
 // Closes an output; one that could not be written whole is reported with

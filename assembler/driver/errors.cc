@@ -5,6 +5,7 @@
 
 #include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/diagnostics.h"
 #include "assembler/driver/listing.h"
 #include "assembler/source/scanner.h"
 #include "common/text.h"
@@ -105,6 +106,7 @@ std::string GetMessage(Assembler& as, int n) {
 
 void ReportError(Assembler& as, int n) {
   if (n > 100) {
+    ReportFatalDiagnostic(as, n);
     WriteConsoleText(as, "\n" + LineText(as) + "\n");
     std::string message = GetMessage(as, n);
     WriteConsoleText(as, "Fatal: " + message + ", last filename: " + as.CurrentFileName + "\n");
@@ -113,6 +115,7 @@ void ReportError(Assembler& as, int n) {
   if (!as.SecondPass || as.LineError != 0) return;
   as.LineError = static_cast<uint16_t>(n);
   as.ErrorColumn = as.ScanPos;
+  if (as.report.GnuDiagnostics) NoteErrorName(as, n);
   if (AtStatementEnd(as) && as.ScanPos > 1 && IsBlankChar(CharAt(as, as.ScanPos - 1))) {
     int pos = as.ScanPos - 1;
     while (pos > 1 && IsBlankChar(CharAt(as, pos))) --pos;
@@ -128,6 +131,7 @@ void ShowLineError(Assembler& as) {
 
   ConsoleLineEnd(as);
   WriteConsoleText(as, saved + marker);
+  ReportLineDiagnostic(as);
   as.ConsoleAtLineStart = true;
 
   if (as.ErrorFileActive) {

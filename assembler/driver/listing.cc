@@ -33,9 +33,9 @@ void CountListingLine(Assembler& as) {
 
 void PageHeader(Assembler& as) {
   if (!as.ListThisLine) return;
-  WriteListing(as, "\f" + as.YearText + "/" + as.MonthText + "/" + as.DayText + " " +
-                       as.HourText + ":" + as.MinuteText + ":" + as.SecondText + " " +
-                       as.TitleText + as.ChapterText + "\r\n\r\n");
+  WriteListing(as, "\f" + as.YearText + "/" + as.MonthText + "/" + as.DayText + " " + as.HourText +
+                       ":" + as.MinuteText + ":" + as.SecondText + " " + as.TitleText +
+                       as.ChapterText + "\r\n\r\n");
   as.LinesOnPage += 2;
 }
 
@@ -49,7 +49,9 @@ void TocEntry(Assembler& as, std::string_view word) {
   WriteListing(as, text + "  ");
 }
 
-void FinishTocEntry(Assembler& as) { ListingLineEnd(as); }
+void FinishTocEntry(Assembler& as) {
+  ListingLineEnd(as);
+}
 
 void WriteTocEntry(Assembler& as, std::string_view word, std::string_view text) {
   TocEntry(as, word);

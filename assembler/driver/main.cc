@@ -20,7 +20,17 @@ constexpr char kUsage[] =
     "  /DNAME=n define a symbol (up to 4: /DA=1/DB=-2);  /D alone echoes every line\n"
     "  /W       wait for a key after each error   /F  keep unused .REF symbols\n"
     "  /Adir;dir  support-file directories        /Idir;dir  insert-file directories\n"
-    "Exit codes: 0 no error, 1 errors were counted, 4 fatal error.\n";
+    "   or: astarn [options] FILE     (host paths; when an argument begins with -,\n"
+    "                                  or the first names an existing file)\n"
+    "  -r, --read-only      -n, --no-object      -o, --output=FILE\n"
+    "  -l, --listing[=FILE] -x, --xref[=FILE]    -s, --symbols[=FILE]\n"
+    "  -S, --symbol-letters=LETTERS             -e, --error-file[=FILE]\n"
+    "  -c, --copy[=FILE]    -t, --trace          -D, --define=NAME=n\n"
+    "  -w, --wait           -k, --keep-ref-symbols\n"
+    "  -I, --include=DIR    -A, --support=DIR    (repeatable)\n"
+    "  --deps=FILE, -MD     make rule of the files read (-MD: OBJECT.d)\n"
+    "  --diagnostics=gnu    errors also on standard error as FILE:LINE:COLUMN: error: TEXT [NN]\n"
+    "Exit codes: 0 no error, 1 errors were counted or a bad command line, 4 fatal error.\n";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/diagnostics.h"
 #include "assembler/driver/listing.h"
 #include "assembler/driver/symbol_files.h"
 #include "assembler/encoder/encoder.h"
@@ -24,8 +25,8 @@ std::string TwoDigits(int n) {
 
 void ShowStatistic(Assembler& as, const char* label, uint32_t a, uint32_t b, uint32_t c) {
   if (a == 0 && b == 0 && c == 0) return;
-  std::string line = std::string(label) + std::to_string(a) + "/" + std::to_string(b) + "/" +
-                     std::to_string(c);
+  std::string line =
+      std::string(label) + std::to_string(a) + "/" + std::to_string(b) + "/" + std::to_string(c);
   WriteConsoleText(as, line + "\n");
   if (as.opt.ListingOn) {
     WriteListing(as, line + "\r\n");
@@ -41,9 +42,13 @@ std::string FreeMemoryText() {
 // it belongs to (pass 2).
 void CopyToAnnotated(Assembler& as) {
   if (as.InsertActive) {
-    if (as.InsertAnnotated) WriteOutput(as, as.files.insertAnnotated, as.FileLine + "\r\n");
+    if (as.InsertAnnotated) {
+      WriteOutput(as, as.files.insertAnnotated, as.FileLine + "\r\n");
+      NoteCopiedLine(as, as.files.insertAnnotated);
+    }
   } else if (as.opt.AnnotateSource) {
     WriteOutput(as, as.files.annotated, as.FileLine + "\r\n");
+    NoteCopiedLine(as, as.files.annotated);
   }
 }
 
@@ -81,6 +86,7 @@ void HandleOneLine(Assembler& as) {
     as.ListAddress = static_cast<Value>(LocationCounter(as));
   }
   ReadLine(as);
+  as.report.ConcernedName.clear();
   as.MacroDirectiveSeen = false;
   SkipBlanks(as);
   if (CurrentCharAt(as) == '^') {
@@ -102,6 +108,12 @@ void HandleOneLine(Assembler& as) {
         as.macro.SkipMacroDefinition = false;
       }
     } else if (as.Assembling) {
+      if (!as.LineFromMacro && LineCutInStatement(as.FileLine)) {
+        as.ScanPos = as.LineEnd - 1;
+        ReportError(as, 11);
+        as.ScanPos = 1;
+        SkipBlanks(as);
+      }
       if (as.macro.InMacroDefinition) {
         if (MatchChar(as, '.')) {
           DispatchDirective(as, false);
@@ -110,8 +122,7 @@ void HandleOneLine(Assembler& as) {
         if (!as.MacroDirectiveSeen) StoreMacroLine(as);
       } else {
         if (!AtStatementEnd(as)) AssembleStatement(as);
-        if (as.opt.AsmCopyOn && !as.MacroDirectiveSeen && as.ErrorFileActive &&
-            as.ListThisLine) {
+        if (as.opt.AsmCopyOn && !as.MacroDirectiveSeen && as.ErrorFileActive && as.ListThisLine) {
           CopyToAsc(as);
         }
       }
@@ -182,8 +193,8 @@ void SetDateTimeTexts(Assembler& as, const DateTime& now) {
   auto packed = [](int n) { return static_cast<uint32_t>((n / 10 % 10) * 16 + n % 10); };
   as.SysDate = static_cast<Value>(packed(now.year / 100) << 24 | packed(now.year % 100) << 16 |
                                   packed(now.month) << 8 | packed(now.day));
-  as.SysTime = static_cast<Value>(packed(now.hour) << 16 | packed(now.minute) << 8 |
-                                  packed(now.second));
+  as.SysTime =
+      static_cast<Value>(packed(now.hour) << 16 | packed(now.minute) << 8 | packed(now.second));
   as.StartTime = SecondsSinceMidnight();
 }
 
@@ -333,6 +344,7 @@ void RunPasses(Assembler& as) {
     if (!as.opt.KeepRefSymbols) RemoveUnusedRefSymbols(as);
     if (as.macro.MacroDefinitionCount > 0) MarkMacrosUndefined(as);
     as.files.source.pos = 0;  // the source is read again from its start
+    as.files.source.linesRead = 0;
   }
   WriteObjectRecord(as, ObjEnd);
   WriteConsoleText(as, "\a");

@@ -77,7 +77,11 @@ int RunAssembler(Assembler& as, const std::vector<std::string>& args) {
     RunPasses(as);
     FinishFiles(as);
     if (as.OutputFailed) return 4;
+    if (!as.report.DepsFile.empty() && !WriteMakeRule(as)) return 4;
     return as.ErrorCount != 0 ? 1 : 0;
+  } catch (const UsageStop&) {
+    FinishFiles(as);
+    return 1;
   } catch (const FatalStop&) {
     try {
       FinishFiles(as);

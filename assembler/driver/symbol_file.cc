@@ -128,6 +128,7 @@ void RefDirective(Assembler& as) {
   }
   if (as.HighAddress != 0) ReportError(as, 117);
   if (!SearchSupportFile(as, file)) ReportError(as, 103);
+  NoteFileRead(as, file);
   const std::string name = as.CurrentFileName;
   if (!as.ConsoleAtLineStart) WriteConsoleText(as, "\n");
   WriteConsoleText(as, "Load " + name);

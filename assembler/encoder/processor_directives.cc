@@ -121,6 +121,7 @@ void DirectiveProc(Assembler& as) {
     ReportError(as, 103);
     return;
   }
+  NoteFileRead(as, file);
   ConsoleLineEnd(as);
   WriteConsoleText(as, "Load " + as.CurrentFileName);
   std::vector<uint8_t> table;

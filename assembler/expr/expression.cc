@@ -124,6 +124,11 @@ void SymbolOperand(Assembler& as) {
     as.ExprAttributes &= static_cast<uint8_t>(~ATTR_ALL_DEFINED);
     if (!as.SecondPass) s->flags |= SYM_FORWARD;
   }
+  // The first name that may make the expression fail is what its error concerns.
+  if (as.SecondPass && as.report.ConcernedName.empty() &&
+      (!(s->flags & SYM_DEFINED) || (s->flags & (SYM_MULTIPLE | SYM_FORWARD)))) {
+    as.report.ConcernedName = s->name;
+  }
 }
 
 // A quoted character: "A" is 65, """" is 34.
@@ -206,6 +211,7 @@ bool ExprValid(const Assembler& as) {
 bool EvaluateExpression(Assembler& as, int width, int options) {
   as.ExprError = 0;
   as.ExprDepth = 0;
+  as.report.ConcernedName.clear();
   as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
   ParseSum(as);
   if (Valid(as) && !(options & EXPR_NO_RELATION)) ParseRelation(as);

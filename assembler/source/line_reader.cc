@@ -5,6 +5,7 @@
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/diagnostics.h"
 #include "assembler/driver/listing.h"
 #include "assembler/macro/macro.h"
 #include "assembler/source/scanner.h"
@@ -38,9 +39,32 @@ namespace {
 void ReadFileLine(Assembler& as, InputFile& in) {
   if (!ReadInputLine(as, in, as.FileLine)) as.FileLine.clear();
   SetLine(as, as.FileLine);
+  NoteFileLine(as, in);
 }
 
 }  // namespace
+
+bool LineCutInStatement(const std::string& fileLine) {
+  const std::size_t kept = kLineMax - 2;
+  if (fileLine.size() <= kept) return false;
+  // The statement end of the whole line, by the rules of SkipToStatementEnd.
+  std::size_t end = 0;
+  while (end < fileLine.size() && !IsStatementEndChar(static_cast<unsigned char>(fileLine[end]))) {
+    if (fileLine[end++] != '"') continue;
+    while (end < fileLine.size()) {
+      if (fileLine[end++] != '"') continue;
+      if (end < fileLine.size() && fileLine[end] == '"') {
+        ++end;
+        continue;
+      }
+      break;
+    }
+  }
+  for (std::size_t i = kept; i < end; ++i) {
+    if (fileLine[i] != ' ' && fileLine[i] != '\t') return true;
+  }
+  return false;
+}
 
 void EndInsertFile(Assembler& as) {
   as.InsertAtEnd = true;
@@ -69,6 +93,7 @@ void ReadLine(Assembler& as) {
   as.ScanPos = 1;
   as.LineFromMacro = false;
   if (fromMacro) {
+    NoteMacroLine(as);
     if (as.Assembling) SubstituteTextFunctions(as);
     as.LineFromMacro = true;
     as.ScanPos = 1;
@@ -106,6 +131,7 @@ void InsertDirective(Assembler& as) {
   }
   ReadSourceName(as);
   if (!SearchInsertFile(as, as.files.insert)) ReportError(as, 103);
+  NoteFileRead(as, as.files.insert);
   as.InsertActive = true;
   as.InsertName = as.CurrentFileName;
   ConsoleLineEnd(as);

@@ -77,6 +77,10 @@ void FindCommentStart(Assembler& as);
 
 // Reads the next line from a macro body, the insert file or the main source.
 void ReadLine(Assembler& as);
+// The line as it stands in its file is longer than the line buffer holds and
+// its cut-off part is more than blanks and a comment: it would assemble
+// wrongly (error 11).
+bool LineCutInStatement(const std::string& fileLine);
 // The .INS directive.
 void InsertDirective(Assembler& as);
 void CloseInsert(Assembler& as);

@@ -62,11 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
             {}},
         // Code-page-437 letters fold to plain capitals in names.
         StatementCase{{"\x82MISSION = 9", ".8 EMISSION"}, "09", {}},
-        // A line is assembled from its first 125 characters.
+        // A line is assembled from its first 125 characters; when the cut
+        // loses more than blanks and a comment, the line is error 11.
         StatementCase{
             {".8 1" + std::string(119, ' ') + ",2", ".8 3" + std::string(121, ' ') + ",4"},
             "010203",
-            {}},
+            {11}},
+        StatementCase{{".8 5" + std::string(121, ' ') + "   ; a comment cut off"}, "05", {}},
+        StatementCase{{".8 5 ;" + std::string(121, ' ') + "\"a\",2"}, "05", {}},
+        StatementCase{{".8 \";\"" + std::string(119, ' ') + ",2"}, "3B", {11}},
         // A macro that calls itself; calls nested 10 deep.
         StatementCase{{".MACRO M", "M", ".ENDMACRO", ".8 1", "M"}, "", {57}},
         StatementCase{Chain(11), "", {58}}, StatementCase{Chain(10), "01", {}},

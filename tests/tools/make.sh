@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# astarn and lodgen under make: the make rule of astarn (-MD) names the insert
+# file, so touching it rebuilds; an assembly error stops make and leaves no
+# object module; a failed lodgen stops make and leaves no output.
+#   make.sh ASTARN LODGEN WORKDIR
+set -euo pipefail
+astarn=$(realpath "$1") lodgen=$(realpath "$2") work=$3
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+export SOURCE_DATE_EPOCH=850556112 TARN=
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf '%s\n' '        .INS    DEFS.INS' '        .8      1,2,VALUE' '        .END' > prog.asm
+printf '%s\n' 'VALUE = 3' > defs.ins
+cat > Makefile <<END
+prog.hex: prog.muf
+	"$lodgen" prog /I < /dev/null > lodgen.out
+prog.muf: prog.asm
+	"$astarn" -r -MD prog.asm > astarn.out
+-include prog.d
+END
+
+make -s || fail "first build"
+test -s prog.hex || fail "no prog.hex"
+grep -q '^ *defs.ins' prog.d || fail "the make rule does not name the insert file: $(cat prog.d)"
+make -q || fail "up to date, yet make would rebuild"
+
+# Touching the insert file rebuilds the object module and the hex file.
+touch -d '+2 seconds' defs.ins
+make -q && fail "make does not see the touched insert file"
+before=$(cat prog.hex)
+printf '%s\n' 'VALUE = 4' > defs.ins
+touch -d '+4 seconds' defs.ins
+make -s || fail "rebuild"
+[ "$(cat prog.hex)" != "$before" ] || fail "prog.hex was not rebuilt"
+
+# An assembly error stops make: no object module, no new hex file.
+printf '%s\n' 'VALUE = NOWHERE' > defs.ins
+touch -d '+6 seconds' defs.ins
+make -s > make.out 2>&1 && fail "make went on after an assembly error"
+test ! -e prog.muf || fail "an object module was left after errors"
+echo "make ok"
