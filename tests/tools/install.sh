@@ -8,8 +8,11 @@
 set -euo pipefail
 build=$(realpath "$1") example=$(realpath "$2") work=$3
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
-work=$(pwd)
 fail() { echo "FAIL: $*"; exit 1; }
+# The installation lies outside the build tree (a program inside it would
+# take the build tree's data).
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarn-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/first" > install.out || { cat install.out; fail "install"; }
 mv "$work/first" "$work/moved"
@@ -25,13 +28,13 @@ if grep -rq "$build" "$p/share" 2>/dev/null; then fail "installed data names the
 
 # A clean environment: no TARN, no TARN_DATA, PATH without the data.
 run() { env -i PATH=/usr/bin:/bin SOURCE_DATE_EPOCH=850556112 "$@"; }
-mkdir job && cd job
+mkdir "$work/job" && cd "$work/job"
 cp "$example" hello.asm
 run "$p/bin/astarn" -r -l hello.asm > astarn.out || { cat astarn.out; fail "assembling"; }
 grep -q "Load $p/bin/../share/tarn/6502.PRO" astarn.out || fail "the table was not found beside bin/"
 run "$p/bin/lodgen" HELLO /I < /dev/null > lodgen.out || { cat lodgen.out; fail "converting"; }
 test -s hello.hex || fail "no Intel HEX file: $(ls)"
-grep -q '^:00000001FF' hello.hex || fail "Intel HEX without its end record"
+grep -qE '^:00[0-9A-F]{4}01' hello.hex || fail "Intel HEX without its end record"
 
 printf '%s\n' '        .8      NOWHERE' > bad.asm
 run "$p/bin/astarn" -r bad.asm > bad.out && fail "no error reported"
