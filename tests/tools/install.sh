@@ -17,10 +17,10 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/first" > install.out || { cat install.out; fail "install"; }
 mv "$work/first" "$work/moved"
 p=$work/moved
-for f in bin/astarn bin/lodgen bin/cmtcheck bin/tarnpc bin/tarndump \
-         share/tarn/ASTARNER.TXT share/tarn/6502.PRO share/tarn/Z80.PRO \
+for f in bin/astarn bin/lodgen bin/cmtcheck bin/tarnpc bin/tarndump bin/qwed \
+         share/tarn/ASTARNER.TXT share/tarn/QWED.DOC share/tarn/6502.PRO share/tarn/Z80.PRO \
          share/man/man1/astarn.1 share/man/man1/lodgen.1 share/man/man1/cmtcheck.1 \
-         share/man/man1/tarnpc.1 share/man/man1/tarndump.1 \
+         share/man/man1/tarnpc.1 share/man/man1/tarndump.1 share/man/man1/qwed.1 \
          share/doc/tarn/README.md share/doc/tarn/language.md; do
   test -s "$p/$f" || fail "$f not installed"
 done
