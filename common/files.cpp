@@ -224,7 +224,11 @@ bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
   std::size_t lf = file.data.find('\n', file.pos);
   std::size_t end = lf == std::string::npos ? file.data.size() : lf;
   std::size_t next = lf == std::string::npos ? file.data.size() : lf + 1;
-  if (lf != std::string::npos && end > file.pos && file.data[end - 1] == '\r') --end;
+  file.lastLineEnd = lf == std::string::npos ? "" : "\n";
+  if (lf != std::string::npos && end > file.pos && file.data[end - 1] == '\r') {
+    --end;
+    file.lastLineEnd = "\r\n";
+  }
   std::size_t length = end - file.pos;
   if (length > maxLength) {
     length = maxLength;

@@ -22,6 +22,8 @@ struct InputFile {
   std::string lineEnd;     // "\r\n" or "\n": the first line end in the file
                            // ("\r\n" when there is none)
   bool lineCut = false;    // the last line read was longer than its maximum
+  // The end of the last line read: "\r\n", "\n", or "" at the end of the file.
+  std::string_view lastLineEnd;
   uint32_t linesRead = 0;  // lines read so far
   std::string error;       // host error text of the last failure
 };

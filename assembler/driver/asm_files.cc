@@ -22,6 +22,16 @@ void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
   if (!ok) FailIo(as, "Write error: " + out.file.name, out.file.error);
 }
 
+void WriteFileLine(Assembler& as, AsmOutput& out) {
+  if (!out.file.open) return;
+  std::string_view end = as.FileLineEnd;
+  if (end.empty()) end = out.lfOnly ? "\n" : "\r\n";
+  ++out.linesWritten;
+  if (!WriteOutput(out.file, as.FileLine) || !WriteOutput(out.file, end)) {
+    FailIo(as, "Write error: " + out.file.name, out.file.error);
+  }
+}
+
 bool ReadInputLine(Assembler& as, InputFile& in, std::string& line) {
   (void)as;
   return ReadTextLine(in, line, std::string::npos);

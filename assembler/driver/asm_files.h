@@ -25,6 +25,10 @@ struct AsmFiles {
 // happens when the output is not open. A failed write ends the run with the
 // host's error text.
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text);
+// Writes the line just read with its own line end, so that a copy keeps every
+// byte of it (a CR before the end of a line in a bare-LF file too); a last
+// line without an end gets the output's.
+void WriteFileLine(Assembler& as, AsmOutput& out);
 // Reads the next whole line of an input (callers cut it); false at its end.
 bool ReadInputLine(Assembler& as, InputFile& in, std::string& line);
 // Ends the run after a failed file operation the messages do not name.

@@ -91,6 +91,7 @@ struct Assembler {
   // The line as it stands in its file, not cut to the buffer: the annotated
   // copies keep it whole, so a long line survives the replacement.
   std::string FileLine;
+  std::string_view FileLineEnd;  // its own line end, "" when the file ended without one
 
   // --- command line and files ---
   AsmOptions opt;
@@ -107,7 +108,7 @@ struct Assembler {
   // --- pass state ---
   bool SecondPass = true;
   int32_t LineNumber = 0;
-  uint16_t ErrorCount = 0;
+  uint32_t ErrorCount = 0;
   uint16_t LineError = 0;
   int ErrorColumn = 0;
   bool Processing = true;

@@ -43,11 +43,11 @@ std::string FreeMemoryText() {
 void CopyToAnnotated(Assembler& as) {
   if (as.InsertActive) {
     if (as.InsertAnnotated) {
-      WriteOutput(as, as.files.insertAnnotated, as.FileLine + "\r\n");
+      WriteFileLine(as, as.files.insertAnnotated);
       NoteCopiedLine(as, as.files.insertAnnotated);
     }
   } else if (as.opt.AnnotateSource) {
-    WriteOutput(as, as.files.annotated, as.FileLine + "\r\n");
+    WriteFileLine(as, as.files.annotated);
     NoteCopiedLine(as, as.files.annotated);
   }
 }
@@ -85,7 +85,11 @@ void HandleOneLine(Assembler& as) {
     as.ListCodeOverflow = false;
     as.ListAddress = static_cast<Value>(LocationCounter(as));
   }
-  ReadLine(as);
+  if (!ReadLine(as)) {
+    // No line is left to show an error found at the end of an insert file.
+    if (as.SecondPass && as.LineError != 0) ShowLineError(as);
+    return;
+  }
   as.report.ConcernedName.clear();
   as.MacroDirectiveSeen = false;
   SkipBlanks(as);

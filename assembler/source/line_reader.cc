@@ -35,11 +35,15 @@ std::string LineWithEnd(const Assembler& as) {
 namespace {
 
 // A source line is kept to 125 characters before its CR LF for assembly;
-// the whole line is kept for the annotated copy.
-void ReadFileLine(Assembler& as, InputFile& in) {
-  if (!ReadInputLine(as, in, as.FileLine)) as.FileLine.clear();
+// the whole line and its own line end are kept for the annotated copy.
+// False when the file has no line left.
+bool ReadFileLine(Assembler& as, InputFile& in) {
+  const bool read = ReadInputLine(as, in, as.FileLine);
+  if (!read) as.FileLine.clear();
+  as.FileLineEnd = in.lastLineEnd;
   SetLine(as, as.FileLine);
   NoteFileLine(as, in);
+  return read;
 }
 
 }  // namespace
@@ -76,20 +80,23 @@ void EndInsertFile(Assembler& as) {
   as.Processing = true;
 }
 
-void ReadLine(Assembler& as) {
+bool ReadLine(Assembler& as) {
   bool fromMacro = false;
+  bool read = true;
   if (as.macro.MacroExpanding && NextMacroLine(as)) {
     fromMacro = true;
   } else if (as.InsertActive) {
     if (AtEndOfFile(as.files.insert)) {
       EndInsertFile(as);
-      ReadFileLine(as, as.files.source);
+      read = ReadFileLine(as, as.files.source);
     } else {
-      ReadFileLine(as, as.files.insert);
+      read = ReadFileLine(as, as.files.insert);
     }
   } else {
-    ReadFileLine(as, as.files.source);
+    read = ReadFileLine(as, as.files.source);
   }
+  // An expansion or insert file that ended with the source leaves no line.
+  if (!read) return false;
   as.ScanPos = 1;
   as.LineFromMacro = false;
   if (fromMacro) {
@@ -103,6 +110,7 @@ void ReadLine(Assembler& as) {
   } else {
     ShowProgress(as);
   }
+  return true;
 }
 
 void CloseInsert(Assembler& as) {

@@ -75,8 +75,9 @@ void ExpectEnd(Assembler& as, int errorNumber);
 void SkipToStatementEnd(Assembler& as);
 void FindCommentStart(Assembler& as);
 
-// Reads the next line from a macro body, the insert file or the main source.
-void ReadLine(Assembler& as);
+// Reads the next line from a macro body, the insert file or the main source;
+// false when an expansion or insert file ended together with the source.
+bool ReadLine(Assembler& as);
 // The line as it stands in its file is longer than the line buffer holds and
 // its cut-off part is more than blanks and a comment: it would assemble
 // wrongly (error 11).

@@ -291,7 +291,7 @@ void MakeLocalName(Assembler& as) {
 void RemoveUnusedRefSymbols(Assembler& as) {
   if (as.RefCount == 0) return;
   SymbolTable& t = as.symbols;
-  const uint16_t before = t.SymbolCount;
+  const uint32_t before = t.SymbolCount;
   static constexpr char kOrder[] = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
   for (const char* c = kOrder; *c; ++c) {
     SymbolBucket& b = t.buckets[*c - 0x30];

@@ -96,7 +96,7 @@ struct SymbolTable {
   SymbolIndex index;           // exact-name index beside the buckets
   Symbol* CurrentSymbol = nullptr;
   bool SymbolMissing = false;
-  uint16_t SymbolCount = 0;
+  uint32_t SymbolCount = 0;
   bool LoadingRefFile = false;
   std::shared_ptr<MacroDescriptor> markerRecord;  // owns the record PredefinedMarker points to
 };

@@ -194,4 +194,74 @@ TEST_F(RobustTest, MutatedSourcesEndInOrder) {
   }
 }
 
+// The text without the error lines the assembler writes into it, every
+// other byte as it stands, line ends included.
+std::string WithoutMarks(const std::string& text) {
+  std::string kept;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(start, end - start);
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != '^') kept += line;
+    start = end;
+  }
+  return kept;
+}
+
+// The rewrite keeps every byte of the user's text: odd line ends, a CR at
+// the end of a line's text, and no line added when the source ends with a
+// macro call whose expansion has an error.
+TEST_F(RobustTest, RewriteKeepsEveryByteOfTheText) {
+  const std::string macro = ".MACRO M\n .8 NOPE\n.ENDMACRO\n";
+  const struct {
+    const char* what;
+    std::string source;
+  } cases[] = {
+      {"CR ending a line's text in a bare-LF source", " .8 NOPE\nY = 2\r\r\n"},
+      {"CR LF lines in a bare-LF source", " .8 NOPE\nA = 1\r\nB = 2\n"},
+      {"bare LF lines in a CR LF source", " .8 NOPE\r\nA = 1 ;\r\nB = 2 ;\r x\r\n"},
+      {"macro call last, bare LF", macro + " M\n"},
+      {"macro call last, CR LF", ".MACRO M\r\n .8 NOPE\r\n.ENDMACRO\r\n M\r\n"},
+      {"macro call last in an insert file", " .INS MAC\r\n"},
+  };
+  Put("mac.asm", macro + " M\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("t.asm", c.source);
+    AsmRun run = Run("T/V");
+    EXPECT_EQ(run.code, 1) << run.console;
+    const std::string after = Get("t.asm");
+    EXPECT_NE(after + Get("mac.asm"), c.source + macro + " M\n");  // the error was written in
+    EXPECT_EQ(WithoutMarks(after), c.source) << testing::PrintToString(after);
+    EXPECT_EQ(WithoutMarks(Get("mac.asm")), macro + " M\n");
+  }
+}
+
+// Counts beyond 16 bits: 65,536 errors are not 0 errors, and the object
+// module goes; the symbol count in the same line does not wrap either.
+TEST_F(RobustTest, ErrorAndSymbolCountsDoNotWrap) {
+  auto source = [](int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+      text += std::string("L").append(std::to_string(i)) + ": .8 NOPE\r\n";
+    return text;
+  };
+  auto statistics = [](const std::string& console) {
+    const size_t at = console.find("Lines/Symbols/Errors:");
+    return at == std::string::npos ? "" : console.substr(at, console.find('\n', at) - at);
+  };
+  Put("t.asm", source(1));
+  const std::string one = statistics(Run("T/R").console);
+  const int predefined = std::stoi(one.substr(one.find('/', 22) + 1)) - 1;
+  ASSERT_EQ(one, "Lines/Symbols/Errors:   1/" + std::to_string(predefined + 1) + "/1");
+
+  Put("t.asm", source(65536));
+  AsmRun run = Run("T/R");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(statistics(run.console),
+            "Lines/Symbols/Errors:   65536/" + std::to_string(predefined + 65536) + "/65536");
+  EXPECT_FALSE(Exists("t.muf"));
+}
+
 }  // namespace
