@@ -145,7 +145,7 @@ TEST_F(SymbolTableTest, EnterFindsOrInsertsAndMarksUse) {
   EXPECT_TRUE(as.symbols.SymbolMissing);
   EXPECT_EQ(created->flags, 0);  // a new record is all zero
   EXPECT_EQ(created->value, 0);
-  const uint16_t count = as.symbols.SymbolCount;
+  const uint32_t count = as.symbols.SymbolCount;
 
   Symbol* found = Enter("LOOP");
   EXPECT_EQ(found, created);
@@ -183,7 +183,7 @@ TEST_F(SymbolTableTest, SymbolsFromARefFileAreMarked) {
 TEST_F(SymbolTableTest, PassTwoFindsButNeverInserts) {
   Symbol* s = Enter("KNOWN");
   as.SecondPass = true;
-  const uint16_t count = as.symbols.SymbolCount;
+  const uint32_t count = as.symbols.SymbolCount;
   EXPECT_EQ(Enter("KNOWN"), s);
   EXPECT_FALSE(as.symbols.SymbolMissing);
   as.NameBuffer = "UNKNOWN";
@@ -367,7 +367,7 @@ TEST_F(SymbolTableTest, UnusedRefSymbolsAreRemoved) {
   // Used: the first, the middle and the last of bucket R.
   for (const char* used : {"R100", "R150", "R199"}) Enter(used);
   Enter("REAL");  // an ordinary symbol stays
-  const uint16_t before = as.symbols.SymbolCount;
+  const uint32_t before = as.symbols.SymbolCount;
   const SymbolBucket& r = Bucket('R');
   const uint16_t count = r.count, middlePos = r.middlePos;
 
