@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -51,14 +53,29 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return StartFailed(errno, std::strerror(errno));
   std::fflush(stdout);
+  // While the child runs, ^C and ^\ at the terminal are for it alone (as
+  // system() has it); and a child that dies with the terminal in raw mode
+  // must not leave it so.
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &oldInt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  termios terminalMode{};
+  bool atTerminal = tcgetpgrp(0) == getpgrp() && tcgetattr(0, &terminalMode) == 0;
   pid_t child = fork();
   if (child < 0) {
     int code = errno;
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
     close(report[1]);
     return StartFailed(code, std::strerror(code));
   }
   if (child == 0) {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
     execvp(argv[0], argv.data());
     int code = errno;
@@ -76,6 +93,9 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
   if (got == static_cast<ssize_t>(sizeof code)) {
     return StartFailed(code, args[0] + ": " + std::strerror(code));
   }

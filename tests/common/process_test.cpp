@@ -73,4 +73,12 @@ TEST_F(ProcessTest, HowAProgramEnded) {
   EXPECT_EQ(RunCommand("kill -TERM $$", error), 128 + SIGTERM);
 }
 
+TEST_F(ProcessTest, InterruptsWhileAChildRunsAreForTheChild) {
+  UnsetEnv("COMSPEC");
+  ProgramEnd end = RunCommandEnd("kill -INT $PPID; kill -QUIT $PPID; exit 4");
+  EXPECT_EQ(end.exitCode, 4);
+  // The child itself still hears them.
+  EXPECT_EQ(RunCommandEnd("kill -INT $$").signal, SIGINT);
+}
+
 }  // namespace
