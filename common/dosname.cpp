@@ -238,32 +238,56 @@ std::vector<std::string> FindFiles(std::string_view dosMask) {
   return names;
 }
 
-std::string CurrentDosDirectory() {
-  char buffer[4096];
-  if (!getcwd(buffer, sizeof buffer)) return ".";
-  std::string cwd = buffer;
-  // The drive whose root holds the current directory most closely.
-  char bestLetter = 0;
-  std::string bestRoot;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::string root = DriveRoot(letter);
-    if (root.empty()) continue;
-    char resolved[4096];
-    if (!realpath(root.c_str(), resolved)) continue;
-    std::string full = resolved;
-    bool inside = full == "/" || cwd == full ||
-                  (cwd.size() > full.size() && cwd.compare(0, full.size(), full) == 0 &&
-                   cwd[full.size()] == '/');
-    if (inside && (bestLetter == 0 || full.size() > bestRoot.size())) {
-      bestLetter = letter;
-      bestRoot = full;
-    }
-  }
-  if (bestLetter == 0) return cwd;
-  std::string rest = cwd.substr(bestRoot == "/" ? 1 : bestRoot.size());
+namespace {
+
+// The resolved host directory of a drive's root; empty when there is none.
+std::string ResolvedDriveRoot(char letter) {
+  std::string root = DriveRoot(letter);
+  char resolved[4096];
+  if (root.empty() || !realpath(root.c_str(), resolved)) return {};
+  return resolved;
+}
+
+// cwd as a name on the drive with that root ("X:\A\B"), or empty when cwd
+// is not inside it.
+std::string NameOnDrive(const std::string& cwd, char letter, const std::string& root) {
+  bool inside = root == "/" || cwd == root ||
+                (cwd.size() > root.size() && cwd.compare(0, root.size(), root) == 0 &&
+                 cwd[root.size()] == '/');
+  if (root.empty() || !inside) return {};
+  std::string rest = cwd.substr(root == "/" ? 1 : root.size());
   if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
   std::replace(rest.begin(), rest.end(), '/', '\\');
-  return std::string(1, bestLetter) + ":\\" + rest;
+  return std::string(1, letter) + ":\\" + rest;
+}
+
+std::string CurrentHostDirectory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+}  // namespace
+
+std::string CurrentDosDirectory() {
+  std::string cwd = CurrentHostDirectory();
+  if (cwd.empty()) return ".";
+  // The drive whose root holds the current directory most closely.
+  std::string best, bestRoot;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string root = ResolvedDriveRoot(letter);
+    std::string name = NameOnDrive(cwd, letter, root);
+    if (!name.empty() && (best.empty() || root.size() > bestRoot.size())) {
+      best = name;
+      bestRoot = root;
+    }
+  }
+  return best.empty() ? cwd : best;
+}
+
+std::string CurrentDirectoryOnDrive(char letter) {
+  std::string cwd = CurrentHostDirectory();
+  if (cwd.empty()) return {};
+  return NameOnDrive(cwd, letter, ResolvedDriveRoot(letter));
 }
 
 bool ChangeDirectory(std::string_view dosName, std::string& error) {

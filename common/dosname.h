@@ -58,6 +58,10 @@ std::vector<std::string> FindFiles(std::string_view dosMask);
 
 // The current directory as a DOS name ("C:\HOME\USER" style, host spelling).
 std::string CurrentDosDirectory();
+// The current directory as a name on drive `letter` ("D:\\SRC"); empty when
+// the current directory is not on that drive. Drives may share directories
+// (D: inside C:), so a program that knows its drive asks for that one.
+std::string CurrentDirectoryOnDrive(char letter);
 
 // Changes the current directory to a DOS directory name.
 bool ChangeDirectory(std::string_view dosName, std::string& error);

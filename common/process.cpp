@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -34,30 +36,46 @@ std::string ProgramPath(std::string_view dosName) {
   return {};
 }
 
-// Starts argv[0] with argv and waits. The exit code, or -1 with error set.
-int Run(const std::vector<std::string>& args, std::string& error) {
-  if (args.empty() || args[0].empty()) {
-    error = std::strerror(ENOENT);
-    return -1;
-  }
+ProgramEnd StartFailed(int code, std::string error) {
+  ProgramEnd end;
+  end.startErrno = code;
+  end.error = std::move(error);
+  return end;
+}
+
+// Starts argv[0] with argv and waits.
+ProgramEnd Run(const std::vector<std::string>& args) {
+  if (args.empty() || args[0].empty()) return StartFailed(ENOENT, std::strerror(ENOENT));
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   // The child reports a failed exec through this pipe; it closes on success.
   int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) {
-    error = std::strerror(errno);
-    return -1;
-  }
+  if (pipe2(report, O_CLOEXEC) != 0) return StartFailed(errno, std::strerror(errno));
   std::fflush(stdout);
+  // While the child runs, ^C and ^\ at the terminal are for it alone (as
+  // system() has it); and a child that dies with the terminal in raw mode
+  // must not leave it so.
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &oldInt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  termios terminalMode{};
+  bool atTerminal = tcgetpgrp(0) == getpgrp() && tcgetattr(0, &terminalMode) == 0;
   pid_t child = fork();
   if (child < 0) {
-    error = std::strerror(errno);
+    int code = errno;
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
     close(report[1]);
-    return -1;
+    return StartFailed(code, std::strerror(code));
   }
   if (child == 0) {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
     execvp(argv[0], argv.data());
     int code = errno;
@@ -75,12 +93,27 @@ int Run(const std::vector<std::string>& args, std::string& error) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
   if (got == static_cast<ssize_t>(sizeof code)) {
-    error = args[0] + ": " + std::strerror(code);
+    return StartFailed(code, args[0] + ": " + std::strerror(code));
+  }
+  ProgramEnd end;
+  end.started = true;
+  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  return end;
+}
+
+// The exit code; 128 + the signal number when a signal ended the program (as
+// a shell reports it); -1 with error set when it could not start.
+int ExitCodeOf(const ProgramEnd& end, std::string& error) {
+  if (!end.started) {
+    error = end.error;
     return -1;
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return end.signal != 0 ? 128 + end.signal : end.exitCode;
 }
 
 }  // namespace
@@ -90,7 +123,7 @@ std::string CommandProcessorName() {
   return comspec.empty() ? "/bin/sh" : comspec;
 }
 
-int RunCommand(std::string_view command, std::string& error) {
+ProgramEnd RunCommandEnd(std::string_view command) {
   std::string comspec = GetEnvironment("COMSPEC");
   std::vector<std::string> args;
   if (!comspec.empty()) {
@@ -105,10 +138,14 @@ int RunCommand(std::string_view command, std::string& error) {
   } else {
     args = {"/bin/sh", "-c", std::string(command)};
   }
-  return Run(args, error);
+  return Run(args);
 }
 
-int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {
+int RunCommand(std::string_view command, std::string& error) {
+  return ExitCodeOf(RunCommandEnd(command), error);
+}
+
+ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters) {
   std::vector<std::string> args{ProgramPath(dosName)};
   std::size_t i = 0;
   while (i < parameters.size()) {
@@ -117,5 +154,9 @@ int RunProgram(std::string_view dosName, std::string_view parameters, std::strin
     while (i < parameters.size() && parameters[i] != ' ' && parameters[i] != '\t') ++i;
     if (i > start) args.emplace_back(parameters.substr(start, i - start));
   }
-  return Run(args, error);
+  return Run(args);
+}
+
+int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {
+  return ExitCodeOf(RunProgramEnd(dosName, parameters), error);
 }

@@ -13,5 +13,18 @@ int RunCommand(std::string_view command, std::string& error);
 // does not exist, the name without its extension, then the PATH) with its
 // parameter text split at blanks, and waits for it. Exit code, or -1.
 int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error);
+
+// How a started program ended, for callers that must tell a program that
+// could not start or was killed from one that ended by itself.
+struct ProgramEnd {
+  bool started = false;  // false: it could not be started (startErrno, error)
+  int startErrno = 0;    // errno of the failed start
+  int exitCode = -1;     // its exit code when it ended by itself, else -1
+  int signal = 0;        // the signal that ended it, else 0
+  std::string error;     // host text of a failed start
+};
+ProgramEnd RunCommandEnd(std::string_view command);
+ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters);
+
 // The name of the command processor used, for messages.
 std::string CommandProcessorName();

@@ -202,6 +202,18 @@ TEST_F(DosNameTest, CurrentDirectoryAndChangeDirectory) {
   ASSERT_TRUE(ChangeDirectory("D:\\SRC", error)) << error;
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir_ + "/Src"));
   EXPECT_EQ(CurrentDosDirectory(), "D:\\Src");
+  // The same directory on each drive that holds it; C: is "/".
+  UnsetEnv("TARN_DRIVE_C");
+  UnsetEnv("TARN_DRIVE_E");
+  std::string hostPath = std::filesystem::canonical(dir_ + "/Src").string();
+  std::string onC = "C:" + hostPath;
+  std::replace(onC.begin(), onC.end(), '/', '\\');
+  EXPECT_EQ(CurrentDirectoryOnDrive('D'), "D:\\Src");
+  EXPECT_EQ(CurrentDirectoryOnDrive('C'), onC);
+  EXPECT_EQ(CurrentDirectoryOnDrive('E'), "");
+  SetEnv("TARN_DRIVE_E", dir_ + "/Src");
+  EXPECT_EQ(CurrentDirectoryOnDrive('E'), "E:\\");
+  EXPECT_EQ(CurrentDosDirectory(), "E:\\");
   EXPECT_FALSE(ChangeDirectory("D:\\NONE", error));
   EXPECT_EQ(error, "No such file or directory");
   EXPECT_FALSE(ChangeDirectory("D:\\SRC.TXT", error));

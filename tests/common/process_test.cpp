@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <csignal>
+
 #include "tests/common/host_fixture.h"
 
 namespace {
@@ -37,6 +40,45 @@ TEST_F(ProcessTest, ProgramsByDosName) {
   EXPECT_EQ(RunProgram("D:\\BIN\\NONE.EXE", "", error), -1);
   EXPECT_EQ(error.find("No such file or directory") != std::string::npos, true) << error;
   EXPECT_EQ(RunProgram("TRUE.EXE", "", error), 0) << error;  // found on the PATH
+}
+
+TEST_F(ProcessTest, HowAProgramEnded) {
+  UnsetEnv("COMSPEC");
+  Put("plain.txt", "not a program\n");
+  for (const auto& [name, text] : {std::pair{"three", "exit 3"}, {"killed", "kill -9 $$"}}) {
+    chmod(Put(name, std::string("#!/bin/sh\n") + text + "\n").c_str(), 0755);
+  }
+  struct Case {
+    std::string dosName, parameters;
+    bool started;
+    int startErrno, exitCode, signal;
+  };
+  const Case cases[] = {
+      {"D:\\NONE.EXE", "", false, ENOENT, -1, 0},
+      {"D:\\PLAIN.TXT", "", false, EACCES, -1, 0},
+      {"D:\\THREE.EXE", " A B", true, 0, 3, 0},
+      {"D:\\KILLED", "", true, 0, -1, 9},
+  };
+  for (const Case& c : cases) {
+    ProgramEnd end = RunProgramEnd(c.dosName, c.parameters);
+    EXPECT_EQ(end.started, c.started) << c.dosName << c.parameters;
+    EXPECT_EQ(end.startErrno, c.startErrno) << c.dosName;
+    EXPECT_EQ(end.exitCode, c.exitCode) << c.parameters;
+    EXPECT_EQ(end.signal, c.signal) << c.parameters;
+    EXPECT_EQ(end.error.empty(), c.started) << end.error;
+  }
+  ProgramEnd killed = RunCommandEnd("kill -TERM $$");
+  EXPECT_EQ(killed.signal, SIGTERM);
+  std::string error;
+  EXPECT_EQ(RunCommand("kill -TERM $$", error), 128 + SIGTERM);
+}
+
+TEST_F(ProcessTest, InterruptsWhileAChildRunsAreForTheChild) {
+  UnsetEnv("COMSPEC");
+  ProgramEnd end = RunCommandEnd("kill -INT $PPID; kill -QUIT $PPID; exit 4");
+  EXPECT_EQ(end.exitCode, 4);
+  // The child itself still hears them.
+  EXPECT_EQ(RunCommandEnd("kill -INT $$").signal, SIGINT);
 }
 
 }  // namespace
