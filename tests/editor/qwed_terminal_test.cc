@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "../support/scratch_dir.h"
@@ -25,10 +27,38 @@ std::string Shell(const std::string& command) {
 
 class QwedTerminal : public ScratchDirTest {
  protected:
+  // Ending the tmux server hangs up on qwed, which may still write a rescue
+  // file; the scratch directory goes only once every pane's programs ended.
   void TearDown() override {
-    for (const std::string& socket : sockets_)
+    std::vector<pid_t> programs;
+    for (const std::string& socket : sockets_) {
+      for (pid_t pane : Pids(Shell("tmux -L " + socket + " list-panes -F '#{pane_pid}' 2>&-"))) {
+        programs.push_back(pane);
+        for (pid_t child : Pids(Shell("pgrep -P " + std::to_string(pane))))
+          programs.push_back(child);
+      }
       Shell("tmux -L " + socket + " kill-server 2>/dev/null");
+    }
+    for (pid_t program : programs) {
+      for (int i = 0; i < 200 && Running(program); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
     ScratchDirTest::TearDown();
+  }
+
+  // A zombie counts as ended: it writes nothing more.
+  static bool Running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::size_t state = text.rfind(") ");
+    return state != std::string::npos && text[state + 2] != 'Z';
+  }
+
+  static std::vector<pid_t> Pids(const std::string& lines) {
+    std::vector<pid_t> pids;
+    std::istringstream in(lines);
+    for (pid_t pid; in >> pid;) pids.push_back(pid);
+    return pids;
   }
 
   // Starts qwed with the arguments in a terminal of the given size; what it
