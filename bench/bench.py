@@ -178,16 +178,25 @@ def bench_assembler(kind, lines, astarn, lodgen, work, rounds, skipped):
             skipped.add(t.name)
     # The images first: the peers must make the same bytes as astarn.
     ref = None
-    for tool in present:
-        for cmd in tool.image[0]:
-            checked(cmd, cwd)
+    label = "%s %dk" % (kind, lines // 1000)
+    for tool in list(present):
+        try:
+            for cmd in tool.image[0]:
+                checked(cmd, cwd)
+        except RuntimeError as failure:
+            if tool.name == "astarn":
+                raise
+            # dasm, for one, refuses an output above 640 KB.
+            reason = str(failure).strip().splitlines()[-1]
+            print("%-24s %s fails: %s" % (label, tool.name, reason[:80]))
+            present.remove(tool)
+            continue
         img = read(os.path.join(cwd, tool.image[1]))
         if ref is None:
             ref = img
         elif not tool.expect(ref)(img):
             raise RuntimeError("%s: %s makes another image than astarn" % (kind, tool.name))
     medians, ratios, peak = time_pairs(present, cwd, rounds)
-    label = "%s %dk" % (kind, lines // 1000)
     if len(present) == 1:
         print_row(label, medians["astarn"], "-", 0, 0, "no peer installed")
     for tool in present[1:]:
