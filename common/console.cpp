@@ -231,8 +231,12 @@ void WriteConsole(Console& console, std::string_view text) {
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);
   }
+  // A terminal shows each line as it ends; a file or pipe gets the text in
+  // blocks (one write per line would cost more than the line). Questions,
+  // diagnostics and program starts flush what is pending first.
   const auto now = std::chrono::steady_clock::now();
-  if (text.find('\n') != std::string_view::npos || now - console.lastFlush >= kFlushInterval) {
+  if ((console.outputIsTerminal && text.find('\n') != std::string_view::npos) ||
+      now - console.lastFlush >= kFlushInterval) {
     std::fflush(stdout);
     console.lastFlush = now;
   }
