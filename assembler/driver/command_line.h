@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/files.h"
+#include "common/host_args.h"
 
 struct Assembler;
 struct AsmOutput;
@@ -16,9 +17,6 @@ void ReadFileName(Assembler& as);
 void ReadSourceName(Assembler& as);
 // The name cut before its first "." with the extension appended.
 std::string ReplaceExtension(const std::string& name, const std::string& extension);
-// A host path with the extension of its last component replaced (added
-// when it has none); a leading dot is no extension.
-std::string HostExtension(const std::string& name, const std::string& extension);
 // Finds and opens CurrentFileName by the support-file order (current
 // directory, /A list, TARN or PATH, then the toolkit's data directory).
 bool SearchSupportFile(Assembler& as, InputFile& file);
@@ -34,8 +32,6 @@ void ReadEnvironmentDirectories(Assembler& as);
 void NoteFileRead(Assembler& as, const InputFile& file);
 // Writes the make rule of the run to report.DepsFile; false when it failed.
 bool WriteMakeRule(Assembler& as);
-// The Linux way: an argument starts with "-", or the first names a host file.
-bool IsHostCommandLine(const std::vector<std::string>& args);
 // astarn [options] FILE, with host paths.
 void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args);
 // "Close error: ", "Delete error: " or "Rename error: " with the file code.

@@ -1,8 +1,6 @@
 // The Linux way of reading astarn's command line: `astarn [options] FILE`
 // with host paths and short and long options. It reaches the same settings
 // as the DOS-style line and opens the files in the same order.
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
@@ -31,11 +29,6 @@ struct HostLine {
 [[noreturn]] void Usage(Assembler& as, const std::string& message) {
   WriteConsoleText(as, "astarn: " + message + " (astarn --help lists the options)\n");
   throw UsageStop{};
-}
-
-bool IsHostFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void SetSymbolLetters(Assembler& as, const std::string& letters) {
@@ -232,21 +225,6 @@ std::string OutputName(const OutputChoice& choice, const std::string& source,
 }
 
 }  // namespace
-
-std::string HostExtension(const std::string& name, const std::string& extension) {
-  std::size_t slash = name.rfind('/');
-  std::size_t dot = name.rfind('.');
-  std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  if (dot == std::string::npos || dot <= start) return name + extension;
-  return name.substr(0, dot) + extension;
-}
-
-bool IsHostCommandLine(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (!arg.empty() && arg[0] == '-') return true;
-  }
-  return !args.empty() && IsHostFile(args[0]);
-}
 
 void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args) {
   DateTime now = TakeDateTime(true);
