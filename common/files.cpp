@@ -169,10 +169,45 @@ bool MapExistingFile(std::string_view dosName, HostName& name, std::string& erro
 
 }  // namespace
 
+namespace {
+
+// A host path taken as it stands: no lookup, no device names.
+HostName ExactHostName(const std::string& hostPath) {
+  HostName host;
+  host.path = hostPath;
+  host.valid = !hostPath.empty();
+  host.exists = host.valid && access(hostPath.c_str(), F_OK) == 0;
+  if (!host.valid) host.error = ErrorText(ENOENT);
+  return host;
+}
+
+bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host);
+bool CreateMappedOutput(OutputFile& file, std::string_view name, HostName host,
+                        bool replaceAtClose);
+
+}  // namespace
+
 bool OpenInputFile(InputFile& file, std::string_view dosName) {
+  return OpenMappedInput(file, dosName, MapDosName(dosName, false));
+}
+
+bool OpenHostInputFile(InputFile& file, const std::string& hostPath) {
+  return OpenMappedInput(file, hostPath, ExactHostName(hostPath));
+}
+
+bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose) {
+  return CreateMappedOutput(file, dosName, MapDosName(dosName, true), replaceAtClose);
+}
+
+bool CreateHostOutputFile(OutputFile& file, const std::string& hostPath) {
+  return CreateMappedOutput(file, hostPath, ExactHostName(hostPath), false);
+}
+
+namespace {
+
+bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host) {
   file = InputFile{};
-  file.name = std::string(dosName);
-  HostName host = MapDosName(dosName, false);
+  file.name = std::string(name);
   if (!host.valid) {
     file.error = host.error;
     return false;
@@ -216,6 +251,8 @@ bool OpenInputFile(InputFile& file, std::string_view dosName) {
   file.open = true;
   return true;
 }
+
+}  // namespace
 
 bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
   line.clear();
@@ -269,10 +306,12 @@ bool ReadWholeFile(std::string_view dosName, std::string& data, std::string& err
   return true;
 }
 
-bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose) {
+namespace {
+
+bool CreateMappedOutput(OutputFile& file, std::string_view name, HostName host,
+                        bool replaceAtClose) {
   file = OutputFile{};
-  file.name = std::string(dosName);
-  HostName host = MapDosName(dosName, true);
+  file.name = std::string(name);
   if (!host.valid) {
     file.error = host.error;
     return false;
@@ -324,6 +363,8 @@ bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAt
   file.open = true;
   return true;
 }
+
+}  // namespace
 
 bool WriteOutput(OutputFile& file, std::string_view bytes) {
   if (!file.open) {

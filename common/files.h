@@ -30,6 +30,9 @@ struct InputFile {
 
 // Opens a file (or CON, NUL) and reads it whole.
 bool OpenInputFile(InputFile& file, std::string_view dosName);
+// The same for a host path taken as it stands (a Linux-style command line):
+// no case-insensitive lookup, no device names.
+bool OpenHostInputFile(InputFile& file, const std::string& hostPath);
 // Reads the next line without its line end (CR LF or a bare LF; a lone CR is
 // an ordinary character). A line longer than maxLength is cut to maxLength,
 // the rest skipped, and lineCut set. False at the end of the file.
@@ -60,6 +63,8 @@ struct OutputFile {
 // and CloseOutputFile renames it over the named file, which keeps its host
 // name: the old text stays under its name until the new one is complete.
 bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose = false);
+// Creates (truncates) the file at a host path as it stands.
+bool CreateHostOutputFile(OutputFile& file, const std::string& hostPath);
 // Buffered write; false once any write failed.
 bool WriteOutput(OutputFile& file, std::string_view bytes);
 bool WriteOutputByte(OutputFile& file, char byte);

@@ -5,6 +5,7 @@
 
 #include "common/dosname.h"
 #include "common/text.h"
+#include "converter/host_command_line.h"
 #include "converter/object_reader.h"
 #include "converter/output_formats.h"
 
@@ -340,8 +341,38 @@ std::string OutputFileName(std::string_view name, std::string_view extension) {
   return result;
 }
 
+namespace {
+
+// Host paths from a Linux-style line: nothing is asked, a file that cannot be
+// opened or made ends the run.
+void OpenHostFiles(ConverterRun& run) {
+  DriverState& d = run.driver;
+  d.commandLine.clear();
+  if (!OpenObjectInputPath(run.input, d.hostInput)) {
+    ConsoleText(run, "Cannot open " + d.hostInput + ": " + run.input.error + "\n");
+    throw ConverterStop{1};
+  }
+  d.inputName = d.hostInput;
+  std::string output = d.outputNameGiven
+                           ? d.hostOutput
+                           : HostExtension(d.hostInput, AsciiLowercase(d.outputExtension));
+  if (!CreateHostOutputFile(run.output.file, output)) {
+    ConsoleText(run, "Cannot create " + output + ": " + run.output.file.error + "\n");
+    AbandonConverterFiles(run);
+    throw ConverterStop{1};
+  }
+  d.outputName = output;
+  run.output.toFile = true;
+}
+
+}  // namespace
+
 bool OpenConverterFiles(ConverterRun& run) {
   DriverState& d = run.driver;
+  if (d.hostNames) {
+    OpenHostFiles(run);
+    return true;
+  }
   std::string name = TrimBlanks(d.commandLine);
   d.commandLine.clear();
   for (;;) {
@@ -392,7 +423,11 @@ bool CloseConverterFiles(ConverterRun& run) {
 int RunConverter(ConverterRun& run, const std::vector<std::string>& args) {
   ConsoleText(run, "LODGEN   15-VII-1994\n");
   try {
-    run.driver.commandLine = BuildCommandLine(args);
+    if (IsHostCommandLine(args)) {
+      if (!ReadHostCommandLine(run, args)) return 1;
+    } else {
+      run.driver.commandLine = BuildCommandLine(args);
+    }
     ParseConverterOptions(run);
     AskConverterSettings(run);
     if (!OpenConverterFiles(run)) return 0;

@@ -114,7 +114,10 @@ struct DriverState {
   std::string outputExtension;
   std::string inputName;  // as opened
   std::string outputName;
-  int failNumber = -1;  // number of the message ConverterFail reported
+  int failNumber = -1;     // number of the message ConverterFail reported
+  bool hostNames = false;  // a Linux-style command line: the names are host paths
+  std::string hostInput;   //   the module ("-": standard input)
+  std::string hostOutput;  //   -o, as given
 };
 
 struct ConverterRun {

@@ -22,7 +22,17 @@ constexpr char kUsage[] =
     "  NAME/O output name   /U unsorted records   /V show the module's fields\n"
     "  /WS word swap   /WM word mirror   /WB byte wrap\n"
     "  What the command line leaves open is asked.\n"
-    "Exit codes: 0 converted, 1 failed (no output file is left).\n";
+    "   or: lodgen [options] FILE     (host paths; when an argument begins with -,\n"
+    "                                  or the first names an existing file and no\n"
+    "                                  later one holds a /)\n"
+    "  -B, --binary   -H, --hex   -I, --intel   -T, --tos   -M[1-3], --srec[=1-3]\n"
+    "  -E N, --exe=N  DOS .EXE   -s, --stack=HEX   -d, --data=HEX  (its byte counts)\n"
+    "  -a, --offset=HEX   -f, --mask=HEX   -j, --fill=HEX   -l, --line-length=N\n"
+    "  -y, --header   -n, --no-header   -u, --unsorted   -v, --verbose\n"
+    "  -w LETTERS (S, M, B), --word-swap, --word-mirror, --wrap-byte\n"
+    "  -o, --output=FILE  (default FILE with the format's extension; FILE - is\n"
+    "                      standard input and needs -o)\n"
+    "Exit codes: 0 converted, 1 failed or a bad command line (no output file is left).\n";
 
 }  // namespace
 

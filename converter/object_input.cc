@@ -47,7 +47,17 @@ bool OpenObjectInput(ObjectInput& input, std::string_view dosName) {
     input.error = host.error.empty() ? std::string("No such file or directory") : host.error;
     return false;
   }
-  int fd = ::open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+  return OpenObjectInputPath(input, host.path);
+}
+
+bool OpenObjectInputPath(ObjectInput& input, const std::string& hostPath) {
+  input = ObjectInput{};
+  if (hostPath == "-") {
+    input.fd = STDIN_FILENO;
+    input.open = true;
+    return true;
+  }
+  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     input.error = std::strerror(errno);
     return false;

@@ -28,6 +28,8 @@ ObjectInput ObjectInputFromText(std::string_view text);
 // Opens a DOS name (or the device CON or NUL) for reading. False with
 // `error` set when there is no such file or it cannot be read.
 bool OpenObjectInput(ObjectInput& input, std::string_view dosName);
+// The same for a host path as it stands ("-" is standard input).
+bool OpenObjectInputPath(ObjectInput& input, const std::string& hostPath);
 
 // The next byte (0..255), -1 at the end, -2 when reading failed (error set).
 inline int NextInputByte(ObjectInput& input);

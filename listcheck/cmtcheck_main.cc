@@ -14,8 +14,12 @@ constexpr char kUsage[] =
     "  digits, the code bytes astarn generated with the bytes in the comment,\n"
     "  and shows each line that differs with a \"^\" under the first wrong digit.\n"
     "  /N  no wait after a difference (otherwise a key goes on, S stops)\n"
+    "   or: cmtcheck [-n|--no-wait] FILE  (a host path; when an argument begins\n"
+    "       with -, or the first names an existing file and no later one holds\n"
+    "       a /). FILE is the listing; a source name (.asm) or a name that does\n"
+    "       not exist stands for the same name with .lst.\n"
     "Exit code 0, also when lines differ; 1 when the question for a name is\n"
-    "left unanswered.\n";
+    "left unanswered, the command line is bad, or FILE cannot be opened.\n";
 
 }  // namespace
 

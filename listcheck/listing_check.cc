@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/dosname.h"
+#include "common/host_args.h"
 #include "common/text.h"
 
 namespace {
@@ -80,7 +81,45 @@ void CountProgress(ListingCheck& check) {
   if (KeyWaiting(check.console) && IsStopKey(ReadOneKey(check))) check.StopRequested = true;
 }
 
+// `cmtcheck [-n|--no-wait] FILE`. False after a usage error, which has been
+// reported.
+bool ReadHostCommandLine(ListingCheck& check, const std::vector<std::string>& args,
+                         std::string& file) {
+  bool optionsEnd = false;
+  for (const std::string& arg : args) {
+    std::string error;
+    if (!optionsEnd && arg == "--") {
+      optionsEnd = true;
+    } else if (!optionsEnd && (arg == "-n" || arg == "--no-wait")) {
+      check.NoWait = true;
+    } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option '" + arg + "'";
+    } else if (!file.empty()) {
+      error = "one listing only, not '" + file + "' and '" + arg + "'";
+    } else {
+      file = arg;
+    }
+    if (!error.empty()) {
+      WriteConsole(check.console, "cmtcheck: " + error + " (cmtcheck --help lists the options)\n");
+      return false;
+    }
+  }
+  if (file.empty()) {
+    WriteConsole(check.console, "cmtcheck: no listing given (cmtcheck --help lists the options)\n");
+    return false;
+  }
+  file = HostListingName(file);
+  return true;
+}
+
 }  // namespace
+
+std::string HostListingName(const std::string& name) {
+  const std::string stem = HostExtension(name, "");
+  const bool isSource = AsciiUpcase(name.substr(stem.size())) == ".ASM";
+  if (!isSource && IsHostFile(name)) return name;
+  return stem + ".lst";
+}
 
 std::string ListingFileName(std::string_view name) {
   // Only the last path component can hold the extension.
@@ -152,6 +191,16 @@ void CheckListingLine(ListingCheck& check) {
 }
 
 int RunListingCheck(ListingCheck& check, const std::vector<std::string>& args) {
+  if (IsHostCommandLine(args)) {
+    std::string file;
+    if (!ReadHostCommandLine(check, args, file)) return 1;
+    Greeting(check);
+    if (!OpenHostInputFile(check.input, file)) {
+      WriteConsole(check.console, "Cannot open " + file + ": " + check.input.error + "\n");
+      return 1;
+    }
+    return CheckWholeListing(check);
+  }
   std::string command;
   for (const std::string& arg : args) command += arg + " ";
   command = AsciiUpcase(command);
@@ -165,6 +214,10 @@ int RunListingCheck(ListingCheck& check, const std::vector<std::string>& args) {
 
   int exitCode = 0;
   if (!OpenListing(check, TrimBlanks(command), exitCode)) return exitCode;
+  return CheckWholeListing(check);
+}
+
+int CheckWholeListing(ListingCheck& check) {
   while (!check.StopRequested && ReadCheckLine(check)) {
     CountProgress(check);
     CheckListingLine(check);

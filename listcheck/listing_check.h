@@ -27,8 +27,15 @@ struct ListingCheck {
   bool StopRequested = false;   // the user pressed S
 };
 
-// The whole program; answers the exit code (0, also after differences).
+// The whole program; answers the exit code (0, also after differences; 1
+// after a usage error, a listing that cannot be opened on a Linux-style
+// line, or a question left unanswered). A Linux-style line (the rule of
+// IsHostCommandLine) is `cmtcheck [-n|--no-wait] FILE` with a host path;
+// any other is read the DOS way.
 int RunListingCheck(ListingCheck& check, const std::vector<std::string>& args);
+
+// The main loop over the open listing and the closing counts.
+int CheckWholeListing(ListingCheck& check);
 
 // The next listing line into CheckLine, tabs expanded to multiples of 8.
 // False at the end of the file.
@@ -41,3 +48,8 @@ void CheckListingLine(ListingCheck& check);
 // The listing name for a given name: everything from the first "." of the
 // file name on is replaced by ".LST".
 std::string ListingFileName(std::string_view name);
+
+// The listing for a host path: the file itself when it exists and is no
+// source (.asm, any case); otherwise the name with its extension replaced
+// by ".lst", as a source name stands for its listing.
+std::string HostListingName(const std::string& name);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/host_command_line.h"
 #include "tests/converter/converter_test_support.h"
 #include "tests/converter/muf_builder.h"
 #include "tests/support/scratch_dir.h"
@@ -148,6 +149,111 @@ TEST(ConverterOptions, FailureShowsWhatRemainsOfTheCommandLine) {
   EXPECT_NE(p.run.console.output.find("*** Illegal number\nPROG\nInternal buffer size: 65520\n"),
             std::string::npos)
       << p.run.console.output;
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& arg : args) text += arg + " ";
+  return text;
+}
+
+// Every setting the options can reach, as one text to compare.
+std::string SettingsText(const Parsed& p) {
+  const ConverterSettings& s = p.run.settings;
+  const DriverState& d = p.run.driver;
+  std::string text = {d.formatLetter, d.headerAnswer};
+  for (uint32_t n :
+       {s.offset, s.mask, uint32_t{s.fillByte}, uint32_t{s.bytesPerLine}, uint32_t(s.sRecordType),
+        uint32_t(s.exeStructure), uint32_t{s.stackParagraphs}, uint32_t{s.dataParagraphs}}) {
+    text += ' ';
+    text += std::to_string(n);
+  }
+  for (bool b : {s.offsetGiven, s.maskGiven, s.verbose, s.unsorted, s.wordSwap, s.wordMirror,
+                 s.wrapByte, d.lineLengthGiven, d.stackGiven, d.dataGiven, d.outputNameGiven}) {
+    text += b ? " 1" : " 0";
+  }
+  return text + " fail " + std::to_string(p.fail);
+}
+
+// The Linux-style line, read as the program reads it.
+Parsed ParseHost(const std::vector<std::string>& args) {
+  Parsed p;
+  p.run.console = ScriptedConsole("");
+  if (!ReadHostCommandLine(p.run, args)) return p;
+  try {
+    ParseConverterOptions(p.run);
+  } catch (const ConverterStop&) {
+  }
+  p.fail = p.run.driver.failNumber;
+  return p;
+}
+
+// Each Linux option reaches exactly what its DOS letter reaches, errors
+// included; the module and output are host paths, kept as written.
+TEST(HostCommandLine, ReachesTheSettingsOfTheDosStyle) {
+  const struct {
+    std::vector<std::string> dos, linux;
+  } cases[] = {
+      {{"x", "1000/A", "FF/J", "2/M"}, {"-a", "1000", "--fill=0xff", "-M2", "x"}},
+      {{"x", "3FF/F", "/H", "/Y", "16/L"}, {"-f3ff", "-Hy", "--line-length", "16", "x"}},
+      {{"x", "/I", "/U", "/V", "/N"}, {"--intel", "--unsorted", "-vn", "x"}},
+      {{"x", "2/E", "101/S", "FFF0/D"}, {"--exe=2", "--stack=101", "-d", "0xFFF0", "x"}},
+      {{"x", "/B", "/WS", "/WM", "/WB"}, {"-B", "--word-swap", "-w", "mb", "x"}},
+      {{"x", "/T", "/M", "/WB"}, {"-T", "--srec", "--wrap-byte", "x"}},
+      {{"x", "3/M", "OUT/O"}, {"--srec=3", "-o", "out.s19", "x"}},
+      {{"x", "/E"}, {"--exe=12", "x"}},  // no single digit: "Illegal number"
+      {{"x", "4/M"}, {"-M4", "x"}},
+      {{"x", "100/J"}, {"-j", "100", "x"}},
+      {{"x", "123456789/A"}, {"--offset=123456789", "x"}},
+      {{"x", "251/L"}, {"-l251", "x"}},
+  };
+  for (const auto& c : cases) {
+    Parsed dos = Parse(c.dos);
+    Parsed host = ParseHost(c.linux);
+    EXPECT_EQ(SettingsText(host), SettingsText(dos)) << Joined(c.linux) << host.run.console.output;
+  }
+}
+
+TEST(HostCommandLine, NamesAreHostPathsAsWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char *input, *output;
+  } cases[] = {
+      {{"-B", "src/Prog.v2.muf"}, "src/Prog.v2.muf", ""},
+      {{"-B", "./prog"}, "./prog.muf", ""},
+      {{"-B", "/abs/dir.d/prog", "-o", "/out/x y.bin"}, "/abs/dir.d/prog.muf", "/out/x y.bin"},
+      {{"--output=-x.hex", "--", "-"}, "-", "-x.hex"},
+  };
+  for (const auto& c : cases) {
+    Parsed p = ParseHost(c.args);
+    EXPECT_EQ(p.run.driver.hostInput, c.input) << Joined(c.args);
+    EXPECT_EQ(p.run.driver.hostOutput, c.output) << Joined(c.args);
+  }
+}
+
+TEST(HostCommandLine, RefusesWhatItCannotUse) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"-q", "x"}, "lodgen: unknown option '-q'"},
+      {{"--binary=1", "x"}, "lodgen: --binary takes no value"},
+      {{"--colour", "x"}, "lodgen: unknown option '--colour'"},
+      {{"-a", "1g", "x"}, "lodgen: -a takes a hexadecimal number, not '1G'"},
+      {{"-l", "0x10", "x"}, "lodgen: -l takes a decimal number"},
+      {{"-w", "q", "x"}, "lodgen: -w takes the letters S, M and B"},
+      {{"-M12", "x"}, "lodgen: -M takes the S-record type 1, 2 or 3"},
+      {{"x", "-o"}, "lodgen: -o needs a value"},
+      {{"-B"}, "lodgen: no object module given"},
+      {{"-B", "x", "y"}, "lodgen: one module only, not 'x' and 'y'"},
+      {{"-B", "-"}, "lodgen: a module read from standard input needs -o FILE"},
+  };
+  for (const auto& c : cases) {
+    ConverterRun run;
+    run.console = ScriptedConsole("");
+    EXPECT_FALSE(ReadHostCommandLine(run, c.args)) << Joined(c.args);
+    EXPECT_NE(run.console.output.find(c.message), std::string::npos) << run.console.output;
+  }
 }
 
 TEST(FileNames, InputGetsMufWhenItHasNoExtension) {

@@ -446,6 +446,132 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The Linux-style line reaches the settings of the DOS-style one: the same
+// bytes and the same console.
+struct BothStyles {
+  const char* what;
+  const char* fixture;
+  std::vector<std::string> dos;    // writes dos.EXT
+  std::vector<std::string> linux;  // writes linux.EXT
+  const char* extension;
+};
+
+class BothStylesTest : public LodgenTest, public testing::WithParamInterface<BothStyles> {};
+
+TEST_P(BothStylesTest, GiveTheSameOutput) {
+  const BothStyles& c = GetParam();
+  CopyFixture(c.fixture, "IN.MUF");
+  Result dos = Lodgen(c.dos);
+  Result linux = Lodgen(c.linux);
+  ASSERT_EQ(dos.exitCode, 0) << dos.console;
+  ASSERT_EQ(linux.exitCode, 0) << linux.console;
+  const std::string dosOut = Get(std::string("dos.") + c.extension);
+  EXPECT_FALSE(dosOut.empty());
+  EXPECT_EQ(Get(std::string("linux.") + c.extension), dosOut) << c.what;
+  EXPECT_EQ(linux.console, dos.console) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BothStylesTest,
+    testing::Values(
+        BothStyles{"srec with offset and fill",
+                   "gaps.muf",
+                   {"in", "1000/a", "ff/j", "2/m", "dos/o"},
+                   {"-a", "1000", "--fill=0xff", "-M2", "-o", "linux.frs", "IN.MUF"},
+                   "frs"},
+        BothStyles{"unsorted intel",
+                   "gaps.muf",
+                   {"in", "/i", "/u", "16/l", "dos/o"},
+                   {"--intel", "--unsorted", "--line-length", "16", "IN.MUF", "--output=linux.hex"},
+                   "hex"},
+        BothStyles{"hex text with header and mask",
+                   "gaps.muf",
+                   {"in", "/h", "/y", "3ff/f", "dos/o"},
+                   {"-Hy", "-f3ff", "-olinux.bin", "IN.MUF"},
+                   "bin"},
+        BothStyles{"dos program",
+                   "code.muf",
+                   {"in", "2/e", "100/s", "200/d", "dos/o"},
+                   {"--exe=2", "--stack", "100", "-d", "200", "-o", "linux.exe", "--", "IN.MUF"},
+                   "exe"},
+        BothStyles{"word swap and byte wrap",
+                   "code.muf",
+                   {"in", "/b", "/n", "/ws", "/wb", "dos/o"},
+                   {"-Bn", "--word-swap", "-w", "b", "-o", "linux.bin", "IN.MUF"},
+                   "bin"},
+        BothStyles{"verbose tos",
+                   "code.muf",
+                   {"in", "/t", "/v", "dos/o"},
+                   {"-Tv", "IN.MUF", "-o", "linux.tos"},
+                   "tos"}),
+    [](const testing::TestParamInfo<BothStyles>& p) {
+      std::string name;
+      for (const char* c = p.param.what; *c; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      }
+      return name;
+    });
+
+// Host paths as they stand: directories with "/", capitals kept, the output
+// beside the input; an existing file as the first argument is read the same
+// way, unless a DOS option follows it.
+TEST_F(LodgenTest, LinuxStyleTakesHostPaths) {
+  const std::string demo = ReadFile(fs::path(FIXTURE_DIR) / "demo.muf");
+  fs::create_directories(fs::path(dir_) / "Sub.dir");
+  fs::create_directories(fs::path(dir_) / "src");
+  Put("Sub.dir/Prog.v2.muf", demo);
+  Put("src/prog.muf", demo);
+  Put("prog.muf", demo);
+  const struct {
+    std::vector<std::string> args;
+    std::string output;
+  } cases[] = {
+      {{"--binary", "--no-header", "Sub.dir/Prog.v2.muf"}, "Sub.dir/Prog.v2.bin"},
+      {{"-Bn", "src/prog.muf"}, "src/prog.bin"},
+      {{"src/prog.muf", "-B", "--no-header", "-o", "src/Out File"}, "src/Out File"},
+      {{"-Bn", "./prog"}, "prog.bin"},
+      {{"-Bn", dir_ + "/src/prog"}, "src/prog.bin"},
+      {{"-n", "-B", "--", dir_ + "/Sub.dir/Prog.v2.muf"}, "Sub.dir/Prog.v2.bin"},
+      {{"prog.muf", "/b", "/n"}, "prog.bin"},  // DOS-style: the options follow the name
+  };
+  for (const auto& c : cases) {
+    Result r = Lodgen(c.args);
+    ASSERT_EQ(r.exitCode, 0) << c.args[0] << r.console;
+    EXPECT_EQ(Get(c.output), std::string("\x01\x02\x03")) << c.args[0];
+    fs::remove(fs::path(dir_) / c.output);
+  }
+
+  Result asked = Lodgen({"Sub.dir/Prog.v2.muf"}, "i\ny\n");
+  ASSERT_EQ(asked.exitCode, 0) << asked.console;
+  EXPECT_EQ(Get("Sub.dir/Prog.v2.hex"), ":0300640001020393\r\n:000064019B\r\n");
+
+  Result fromStdin = Shell("cat src/prog.muf | " + Quote(LODGEN_PATH) + " -Bn -o piped.bin -");
+  ASSERT_EQ(fromStdin.exitCode, 0) << fromStdin.console;
+  EXPECT_EQ(Get("piped.bin"), std::string("\x01\x02\x03"));
+}
+
+TEST_F(LodgenTest, LinuxStyleMistakesEndWithExitCodeOne) {
+  CopyFixture("demo.muf", "IN.MUF");
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-q", "IN.MUF"}, "lodgen: unknown option '-q' (lodgen --help lists the options)\n"},
+           {{"--fill=zz", "-B", "IN.MUF"}, "lodgen: --fill takes a hexadecimal number, not 'ZZ'"},
+           {{"-B", "-n"}, "lodgen: no object module given"},
+           {{"-B", "IN.MUF", "OTHER.MUF"}, "lodgen: one module only"},
+           {{"-Bn", "missing.muf"}, "Cannot open missing.muf: No such file or directory\n"},
+           {{"-Bn", "-o", "nodir/x.bin", "IN.MUF"}, "Cannot create nodir/x.bin: "},
+           {{"-B", "-n", "--fill=1ff", "IN.MUF"}, "*** Value too big\n"},
+       }) {
+    Result r = Lodgen(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args[0] << r.console;
+    EXPECT_NE(r.console.find(c.message), std::string::npos) << r.console;
+    EXPECT_FALSE(Exists("IN.bin") || Exists("in.bin")) << c.args[0];
+  }
+}
+
 TEST_F(LodgenTest, FullDiskIsAnInputOutputErrorWithANonZeroExitCode) {
   // Drive X: is /dev, so X:FULL. is /dev/full, where every write fails.
   CopyFixture("gaps.muf", "SMALL.MUF");

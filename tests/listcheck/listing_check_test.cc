@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,57 @@ TEST_F(RunListingCheckTest, AsksForTheNameAgainWhenTheFileCannotBeOpened) {
   EXPECT_EQ(Report(),
             "Input filename (.LST): missing.asm\nCannot open missing.LST\n"
             "Input filename (.LST): test\n\nLines read:  1\nError lines: 0\nEnd of CMTCHECK\n");
+}
+
+// The Linux-style line: host paths as they stand (a source name stands for
+// its listing), -n or --no-wait; a DOS option after an existing file keeps
+// the line DOS-style. The lines read tell which file was checked.
+TEST_F(RunListingCheckTest, LinuxStyleLineReadsHostPaths) {
+  std::filesystem::create_directories(std::filesystem::path(dir_) / "Out.d");
+  Put("Out.d/Prog.lst", kGood + kBad);
+  Put("Out.d/Prog.asm", kGood + kGood + kGood);
+  Put("Out.d/check.txt", kGood + kGood + kGood + kGood);
+  Put("test.lst", kGood + kBad);
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    bool noWait;
+    uint32_t linesRead;
+    std::string message;
+  } cases[] = {
+      {{"-n", "Out.d/Prog.lst"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"Out.d/Prog", "--no-wait"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"Out.d/Prog.asm"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"--", "Out.d/Prog.ASM"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"-n", "Out.d/check.txt"}, 0, true, 4, "\nLines read:  4\nError lines: 0\n"},
+      {{"-n", dir_ + "/Out.d/Prog.lst"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"./test.lst"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"test.lst", "/n"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"-n", "Out.d/prog.lst"},
+       1,
+       true,
+       0,
+       "Cannot open Out.d/prog.lst: No such file or directory\n"},
+      {{"-x", "test.lst"},
+       1,
+       false,
+       0,
+       "cmtcheck: unknown option '-x' (cmtcheck --help lists the options)\n"},
+      {{"test.lst", "other.lst"},
+       1,
+       false,
+       0,
+       "cmtcheck: one listing only, not 'test.lst' and 'other.lst'"},
+      {{"-n"}, 1, true, 0, "cmtcheck: no listing given"},
+  };
+  for (const Case& c : cases) {
+    check_ = ListingCheck{};
+    EXPECT_EQ(Run(c.args, "x"), c.exitCode) << c.args[0] << check_.console.output;
+    EXPECT_EQ(check_.NoWait, c.noWait) << c.args[0];
+    EXPECT_EQ(check_.ListingLinesRead, c.linesRead) << c.args[0];
+    EXPECT_NE(check_.console.output.find(c.message), std::string::npos)
+        << c.args[0] << check_.console.output;
+  }
 }
 
 TEST_F(RunListingCheckTest, EmptyNameEndsQuietlyAndEndOfInputIsAnError) {
