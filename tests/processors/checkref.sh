@@ -13,6 +13,7 @@ case $cpu in
   z80x) tool=z80-unknown-coff-as ;;
   8051) tool=as31 ;;
   6800|6801) tool=crasm ;;
+  8086) tool=nasm ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

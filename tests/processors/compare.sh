@@ -3,7 +3,7 @@
 # independent assemblers named for it, and compares the bytes with each.
 #   compare.sh ASTARN CPU WORKDIR     CPU: 6502 | 65c02 | 6502x | z80 | z80x | z80xp
 #                                          | 8080 | 8085 | 8051
-#                                          | 6800 | 6801 | 6800f | 6801f
+#                                          | 6800 | 6801 | 6800f | 6801f | 8086
 # Exit 77 (skipped) when a reference assembler or python3 is not installed.
 set -euo pipefail
 astarn=$1 cpu=$2 work=$3
@@ -26,6 +26,7 @@ case $cpu in
   6801)  gen="gen6800.py --6801";      tools="crasm-6801 dasm-6803" ;;
   6800f) gen="gen6800.py --forced";    tools="dasm-6803" ;;
   6801f) gen="gen6800.py --6801 --forced"; tools="dasm-6803" ;;
+  8086)  gen="gen8086.py";            tools="nasm-8086" ;;
   *) echo "unknown cpu $cpu"; exit 2 ;;
 esac
 for tool in $tools; do

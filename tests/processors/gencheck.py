@@ -4,11 +4,11 @@ carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
   gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051
-                           | 6800 | 6801 | demo8
+                           | 6800 | 6801 | 8086 | demo8
 
 The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
 for the 8080, from the same instructions in Zilog mnemonics), GNU as, as31 or crasm, whose
-listings give each line's bytes. Fails when the reference assembler
+listings give each line's bytes (nasm for the 8086). Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
 import os
@@ -32,6 +32,7 @@ CPUS = {
     "8051": ("Intel 8051", "as31", ["gen8051.py"]),
     "6800": ("Motorola 6800", "crasm", ["gen6800.py"]),
     "6801": ("Motorola 6801/6803", "crasm", ["gen6800.py", "--6801"]),
+    "8086": ("Intel 8086", "nasm", ["gen8086.py"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -110,6 +111,18 @@ def reference_bytes(cpu, ref, work):
         subprocess.run(["srec_cat", os.path.join(work, "ref.srec"), "-motorola", "-o", binary,
                         "-binary"], check=True, capture_output=True)
         pattern = r"^([0-9A-F]{4}) ([0-9A-F]+) +[0-9]+ "
+    elif tool == "nasm":
+        listing = os.path.join(work, "ref.lst")
+        run([os.path.join(HERE, "reference.sh"), "nasm-8086", os.path.join(work, "forms.txt"),
+             binary])
+        jumps = re.compile(r"^((J[A-Z]+|LOOP[A-Z]*|CALL)( SHORT| NEAR)? )([0-9]+)$", re.I)
+        lines = ["cpu 8086", "bits 16", "org 0", "L0:"] + ["\t" + jumps.sub(r"\1L0+\4", r)
+                                                          for r in ref]
+        open(source, "w").write("\n".join(lines) + "\n")
+        run(["nasm", "-f", "bin", "-w-prefix-lock", "-l", listing, "-o",
+             os.path.join(work, "ref2.bin"), source])
+        text = open(listing).read()
+        pattern = r"^ *[0-9]+ ([0-9A-F]{8}) ([0-9A-F]+) "
     else:
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)

@@ -79,6 +79,13 @@ case $tool in
     { printf '\tprocessor 6803\n\torg 0\n'; indent "$in"; } > "$t/s.s"
     run dasm "$t/s.s" -f3 -o"$out" -R -E2
     clean 'warning|error' ;;
+  nasm-8086)
+    # jump targets from a label at 0: nasm takes a bare number for an address
+    # outside the section. LOCK alone on a line has nothing to lock: no warning.
+    { printf 'cpu 8086\nbits 16\norg 0\nL0:\n'
+      sed -E 's/^((J[A-Z]+|LOOP[A-Z]*|CALL)( SHORT| NEAR)? )([0-9]+)$/\1L0+\4/I' "$in" | indent; } > "$t/s.s"
+    run nasm -f bin -w-prefix-lock -o "$out" "$t/s.s"
+    clean 'warning|error' ;;
   *) die "unknown tool" ;;
 esac
 [ -f "$out" ] || : > "$out"
