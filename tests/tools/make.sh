@@ -38,4 +38,17 @@ printf '%s\n' 'VALUE = NOWHERE' > defs.ins
 touch -d '+6 seconds' defs.ins
 make -s > make.out 2>&1 && fail "make went on after an assembly error"
 test ! -e prog.muf || fail "an object module was left after errors"
+
+# A failed lodgen stops make: one load-data digit of a good module changed
+# (its checksum no longer fits), make fails, and no prog.hex is left.
+printf '%s\n' 'VALUE = 5' > defs.ins
+touch -d '+8 seconds' defs.ins
+make -s || fail "build after the mend"
+test -s prog.hex || fail "no prog.hex after the mend"
+grep -q '^LD[0-9A-F]' prog.muf || fail "no load data in prog.muf: $(cat prog.muf)"
+sed -i -E '0,/^LD[0-9A-F]/{s/^LD0/LDx/;s/^LD[1-9A-F]/LD0/;s/^LDx/LD1/}' prog.muf
+touch -d '+10 seconds' prog.muf
+make -s > make.out 2>&1 && fail "make went on after lodgen failed"
+grep -q 'Checksum error' lodgen.out || fail "lodgen did not report the checksum: $(cat lodgen.out)"
+test ! -e prog.hex || fail "a prog.hex was left after lodgen failed"
 echo "make ok"
