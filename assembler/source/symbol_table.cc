@@ -45,31 +45,37 @@ Symbol* WalkToPosition(const SymbolBucket& bucket, int position) {
   return s;
 }
 
+// Sets the middle found by a walk; its place in the ordered set follows
+// while the list and the set hold the same names.
+void SetMiddle(SymbolBucket& b, Symbol* s) {
+  b.middle = s;
+  if (s && !b.unlinked) b.middleAt = b.sorted.find(SortedNameOf(s));
+}
+
 // Keeps `middle` at position count div 2 + 1 after an insertion.
 // `startedAtMiddle` tells whether the new name lies behind the middle.
+// While positions are exact, the middle moves by one element, which its
+// place in the ordered set gives without a walk or a search.
 void MoveMiddle(SymbolBucket& b, bool startedAtMiddle) {
   ++b.count;
   const int half = b.count / 2 + 1;
   if (!startedAtMiddle) ++b.middlePos;  // the new symbol lies in front of the middle
   if (half > b.middlePos) {
-    if (b.middle && b.middle->next) {
-      b.middle = b.middle->next;
+    if (!b.unlinked && b.middle && b.middle->next) {
+      b.middle = (++b.middleAt)->symbol;
     } else {
-      b.middle = WalkToPosition(b, b.middlePos + 1);
+      SetMiddle(b, WalkToPosition(b, b.middlePos + 1));
     }
     ++b.middlePos;
   } else if (half < b.middlePos) {
-    // While positions are exact, half is middlePos - 1: the element in front
-    // of the middle, which the ordered map names without a walk.
     if (!b.unlinked && b.middle && b.middlePos - half == 1) {
-      auto at = b.sorted.find(b.middle->name);
-      b.middle = std::prev(at)->second;
+      b.middle = (--b.middleAt)->symbol;
     } else {
-      b.middle = WalkToPosition(b, half);
+      SetMiddle(b, WalkToPosition(b, half));
     }
     b.middlePos = static_cast<uint16_t>(half);
   }
-  if (!b.middle) b.middle = WalkToPosition(b, b.middlePos);
+  if (!b.middle) SetMiddle(b, WalkToPosition(b, b.middlePos));
 }
 
 Symbol* InsertSymbol(SymbolTable& table, const std::string& name) {
@@ -77,16 +83,19 @@ Symbol* InsertSymbol(SymbolTable& table, const std::string& name) {
   const bool wasEmpty = !b.head;
   const bool startedAtMiddle = !wasEmpty && b.middle && !(name < b.middle->name);
   Symbol* s = NewSymbol(table, name);
-  auto at = b.sorted.emplace(s->name, s).first;
+  auto at = b.sorted.insert(SortedNameOf(s)).first;
   if (at == b.sorted.begin()) {
     s->next = b.head;
     b.head = s;
   } else {
-    Symbol* before = std::prev(at)->second;
+    Symbol* before = std::prev(at)->symbol;
     s->next = before->next;
     before->next = s;
   }
-  if (wasEmpty) b.middle = s;
+  if (wasEmpty) {
+    b.middle = s;
+    b.middleAt = at;
+  }
   MoveMiddle(b, startedAtMiddle);
   return s;
 }
@@ -147,6 +156,14 @@ void PlaceSlot(SymbolIndex& index, uint64_t hash, size_t number) {
 }
 
 }  // namespace
+
+uint64_t NamePrefix(std::string_view name) {
+  uint64_t prefix = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    prefix = prefix << 8 | (k < name.size() ? static_cast<unsigned char>(name[k]) : 0u);
+  }
+  return prefix;
+}
 
 const SymbolIndex::Entry* SymbolIndex::find(std::string_view name) const {
   const size_t i = FindSlot(*this, name, NameHash(name));
@@ -311,7 +328,7 @@ void RemoveUnusedRefSymbols(Assembler& as) {
         previous->next = next;
       }
       b.unlinked = true;
-      b.sorted.erase(s->name);
+      b.sorted.erase(SortedNameOf(s));
       t.index.erase(s->name);
       s->next = nullptr;
       if (KindOf(*s) == KindSyscall && as.macro.MacroDefinitionCount > 0) {

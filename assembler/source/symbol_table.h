@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +74,24 @@ struct NameOrder {
   }
 };
 
+// A symbol in a bucket's ordered set: the name's first eight bytes as one
+// big-endian number (zero-padded) beside the symbol, so that most
+// comparisons on the way down the tree read no name.
+struct SortedName {
+  uint64_t prefix;
+  Symbol* symbol;
+};
+uint64_t NamePrefix(std::string_view name);
+inline SortedName SortedNameOf(Symbol* s) {
+  return SortedName{NamePrefix(s->name), s};
+}
+struct SortedNameOrder {
+  bool operator()(const SortedName& a, const SortedName& b) const {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return NameOrder{}(a.symbol->name, b.symbol->name);
+  }
+};
+
 struct SymbolBucket {
   Symbol* head = nullptr;
   Symbol* middle = nullptr;
@@ -82,7 +100,9 @@ struct SymbolBucket {
   // The same names in order, to find an insertion point or the element in
   // front of `middle` without walking the list.
   // The keys are the symbols' own names, which never change or move.
-  std::map<std::string_view, Symbol*, NameOrder> sorted;
+  std::set<SortedName, SortedNameOrder> sorted;
+  // The middle's element in `sorted`, kept while nothing was unlinked.
+  std::set<SortedName, SortedNameOrder>::iterator middleAt;
   // Set when a symbol was unlinked: count and middlePos no longer give
   // positions in the list, so the middle is found by walking.
   bool unlinked = false;
