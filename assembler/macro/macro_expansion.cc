@@ -1,6 +1,7 @@
 // Macro calls and their expansion: the call frame, the body lines, and the
 // directives used inside expansions (.EXITMACRO, .VARMACRO) and
 // .LAYOUTMACRO.
+#include <cstring>
 #include <string>
 
 #include "assembler/driver/assembler.h"
@@ -206,13 +207,14 @@ bool NextMacroLine(Assembler& as) {
   }
   if (!m.MacroExpanding) return false;
   const MacroDescriptor& d = *m.CurrentDescriptor;
-  std::string text;
-  while (m.MacroReadPos < d.bodyLength) {
-    unsigned char c = d.bodyText[m.MacroReadPos++];
-    if (c == '\r') break;
-    text += static_cast<char>(c);
-  }
-  SetLine(as, text);
+  // The line up to its CR (or the body's end) goes to the line buffer as it
+  // stands in the body.
+  const char* body = reinterpret_cast<const char*>(d.bodyText.data());
+  const size_t start = m.MacroReadPos, end = d.bodyLength;
+  const void* cr = std::memchr(body + start, '\r', end - start);
+  const size_t stop = cr ? static_cast<size_t>(static_cast<const char*>(cr) - body) : end;
+  m.MacroReadPos = static_cast<decltype(m.MacroReadPos)>(cr ? stop + 1 : end);
+  SetLine(as, std::string_view(body + start, stop - start));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The line reader: the next line from a macro body, the insert file or the
 // main source, and the .INS directive.
+#include <algorithm>
 #include <string>
 
 #include "assembler/directives/directives.h"
@@ -13,23 +14,22 @@
 
 void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
-  for (size_t i = 0; i < n; ++i) as.LineBuffer[i + 1] = static_cast<unsigned char>(text[i]);
+  std::copy_n(text.data(), n, &as.LineBuffer[1]);
   as.LineEnd = static_cast<int>(n) + 2;
   as.LineBuffer[as.LineEnd - 1] = '\r';
   as.LineBuffer[as.LineEnd] = '\n';
   as.ScanPos = 1;
 }
 
+// Built in one piece: these run for every line of a macro expansion.
 std::string LineText(const Assembler& as) {
-  std::string text;
-  for (int i = 1; i <= as.LineEnd - 2; ++i) text += static_cast<char>(as.LineBuffer[i]);
-  return text;
+  const char* first = reinterpret_cast<const char*>(&as.LineBuffer[1]);
+  return std::string(first, static_cast<size_t>(std::max(as.LineEnd - 2, 0)));
 }
 
 std::string LineWithEnd(const Assembler& as) {
-  std::string text;
-  for (int i = 1; i <= as.LineEnd; ++i) text += static_cast<char>(as.LineBuffer[i]);
-  return text;
+  const char* first = reinterpret_cast<const char*>(&as.LineBuffer[1]);
+  return std::string(first, static_cast<size_t>(std::max(as.LineEnd, 0)));
 }
 
 namespace {
