@@ -1,5 +1,7 @@
 #include "converter/object_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
@@ -203,8 +205,43 @@ void StoreDataByte(ConverterRun& run, uint8_t b) {
   }
 }
 
+// The value of a capital hexadecimal digit; -1 for any other byte.
+constexpr std::array<int8_t, 256> BuildHexTable() {
+  std::array<int8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<size_t>(c)] = static_cast<int8_t>(HexValue(static_cast<char>(c)));
+  }
+  return table;
+}
+constexpr std::array<int8_t, 256> kHexTable = BuildHexTable();
+
+// The bulk of a module: pairs of digits that stand together in the input
+// block are taken straight from it, with the checksum summed as
+// NextObjectChar would. Stops at anything else (a line end, the ".", a
+// digit pair cut by the block's end), which the caller reads one character
+// at a time.
+void ReadDigitPairs(ConverterRun& run) {
+  ObjectInput& in = run.input;
+  ReaderState& r = run.reader;
+  const bool acting = Acting(run);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(in.block.data());
+  size_t pos = in.pos;
+  const size_t size = in.block.size();
+  while (pos + 1 < size) {
+    const int high = kHexTable[bytes[pos]], low = kHexTable[bytes[pos + 1]];
+    if ((high | low) < 0) break;
+    r.ObjectChecksum =
+        static_cast<uint8_t>((r.ObjectChecksum + bytes[pos] + bytes[pos + 1]) & 0x7F);
+    r.current = static_cast<char>(bytes[pos + 1]);
+    pos += 2;
+    in.pos = pos;
+    if (acting) StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
+  }
+}
+
 void ReadLoadData(ConverterRun& run) {
   for (;;) {
+    ReadDigitPairs(run);
     char c = NextObjectChar(run);
     if (c == '.') return;
     int high = HexValue(c);
