@@ -280,19 +280,26 @@ TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
 }
 
 // Each record is read twice (checked, then acted on): a file is sought back,
-// a pipe keeps the record in memory. Records cross the input blocks both ways.
+// a pipe keeps the record in memory. Records cross the input blocks both ways;
+// the module is read a second time one byte shifted (its first line ending
+// in a bare LF), so that the blocks also end inside a pair of digits.
 TEST_F(LodgenTest, ModuleFromAFileOrAPipeGivesTheSameBytes) {
   std::vector<uint8_t> bytes(150000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 13 + i / 251);
-  Put("big.muf", muf::Module(0x2000, bytes));
+  const std::string module = muf::Module(0x2000, bytes);
+  std::string shifted = module;
+  shifted.erase(shifted.find("\r\n"), 1);
   const std::string lodgen = Quote(LODGEN_PATH);
-  for (const std::string& command :
-       {lodgen + " big /b /n out/o < /dev/null", lodgen + " con /b /n out/o < big.muf",
-        "cat big.muf | " + lodgen + " con /b /n out/o"}) {
-    Result r = Shell(command);
-    ASSERT_EQ(r.exitCode, 0) << command << r.console;
-    ExpectSameBytes(Get("out.bin"), std::string(bytes.begin(), bytes.end()), command);
-    fs::remove(fs::path(dir_) / "out.bin");
+  for (const std::string& text : {module, shifted}) {
+    Put("big.muf", text);
+    for (const std::string& command :
+         {lodgen + " big /b /n out/o < /dev/null", lodgen + " con /b /n out/o < big.muf",
+          "cat big.muf | " + lodgen + " con /b /n out/o"}) {
+      Result r = Shell(command);
+      ASSERT_EQ(r.exitCode, 0) << command << r.console;
+      ExpectSameBytes(Get("out.bin"), std::string(bytes.begin(), bytes.end()), command);
+      fs::remove(fs::path(dir_) / "out.bin");
+    }
   }
 }
 

@@ -55,6 +55,45 @@ TEST(ObjectReader, BareLineFeedsWorkLikeCrLf) {
   EXPECT_EQ(run.output.bytes, Bytes({1, 2, 3}));
 }
 
+// Load data digits are read in pairs; a line end or a byte the reader
+// skips may stand anywhere between them, and a digit that is no capital hex
+// digit stops the run on its own line, wherever it stands.
+TEST(ObjectReader, LoadDataDigitsAroundLineEndsSkippedBytesAndBadDigits) {
+  struct Case {
+    const char* what;
+    std::string digits;  // between "LD" and ".CS"
+    std::string bytes;   // the image; empty when the run fails
+    int fail;
+    const char* line;  // where a failure is reported
+  };
+  const std::vector<Case> cases = {
+      {"one run", "0102A0FF", Bytes({1, 2, 0xA0, 0xFF}), -1, ""},
+      {"line end between pairs", "0102\r\nA0FF", Bytes({1, 2, 0xA0, 0xFF}), -1, ""},
+      {"line end inside a pair", "010\r\n2A0FF", Bytes({1, 2, 0xA0, 0xFF}), -1, ""},
+      {"skipped bytes inside pairs",
+       "0\t102\x80"
+       "A\x01"
+       "0FF",
+       Bytes({1, 2, 0xA0, 0xFF}), -1, ""},
+      {"small letter", "0102a0FF", "", 0, "Line: 11"},
+      {"bad digit after a line end", "0102\r\nA0F\r\nG", "", 0, "Line: 13"},
+      {"odd count", "0102A", "", 0, "Line: 11"},
+  };
+  for (const Case& c : cases) {
+    const std::string counted = "ASP1,00000000.LD" + c.digits + ".CS";
+    const std::string module = Header(0, 4) + "ASP1,00000000.\r\nLD" + c.digits + ".CS" +
+                               muf::Hex(muf::Checksum(counted), 2) + ".\r\n" + muf::End();
+    ConverterRun run = FreshRun(FormatBinary);
+    EXPECT_EQ(Convert(run, module), c.fail) << c.what << "\n" << run.console.output;
+    if (c.fail < 0) {
+      EXPECT_EQ(run.output.bytes, c.bytes) << c.what;
+    } else {
+      EXPECT_NE(run.console.output.find(c.line), std::string::npos) << c.what << "\n"
+                                                                    << run.console.output;
+    }
+  }
+}
+
 TEST(ObjectReader, GapsHoldTheFillByte) {
   // ASL 100, ASS 10, ASP 104, LD 01 02: a 16-byte image at 100.
   std::string module = Header(0x100, 0x10) + At(0x104, {1, 2}) + muf::End();
