@@ -4,11 +4,11 @@ carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
   gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051
-                           | 6800 | 6801 | 8086 | demo8
+                           | 6800 | 6801 | 8086 | 68000 | demo8
 
 The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
 for the 8080, from the same instructions in Zilog mnemonics), GNU as, as31 or crasm, whose
-listings give each line's bytes (nasm for the 8086). Fails when the reference assembler
+listings give each line's bytes (nasm for the 8086, GNU as for the 68000). Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
 import os
@@ -33,6 +33,7 @@ CPUS = {
     "6800": ("Motorola 6800", "crasm", ["gen6800.py"]),
     "6801": ("Motorola 6801/6803", "crasm", ["gen6800.py", "--6801"]),
     "8086": ("Intel 8086", "nasm", ["gen8086.py"]),
+    "68000": ("Motorola 68000", "GNU as for m68k", ["gen68000.py"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -111,6 +112,24 @@ def reference_bytes(cpu, ref, work):
         subprocess.run(["srec_cat", os.path.join(work, "ref.srec"), "-motorola", "-o", binary,
                         "-binary"], check=True, capture_output=True)
         pattern = r"^([0-9A-F]{4}) ([0-9A-F]+) +[0-9]+ "
+    elif tool == "GNU as for m68k":
+        # the listing shows a line's words in groups of four digits, going on
+        # in lines of their own when there are more than three
+        run([os.path.join(HERE, "reference.sh"), "gas-m68k", os.path.join(work, "forms.txt"),
+             binary])
+        listing = os.path.join(work, "ref.lst")
+        open(source, "w").write("L0:\n" + "".join("\t%s\n" % r for r in ref))
+        run(["m68k-linux-gnu-as", "-m68000", "--register-prefix-optional", "--fatal-warnings",
+             "-al=" + listing, "-o", os.path.join(work, "ref.o"), source])
+        per_line = []
+        for line in open(listing):
+            first = re.match(r"^ *[0-9]+ [0-9a-f]{4} ((?:[0-9A-F]{4} ?)+)\s*\t", line)
+            more = re.match(r"^ *[0-9]+ {6}((?:[0-9A-F]{4} ?)+)\s*$", line)
+            if first:
+                per_line.append(bytes.fromhex(first.group(1)))
+            elif more and per_line:
+                per_line[-1] += bytes.fromhex(more.group(1))
+        text, pattern = None, None
     elif tool == "nasm":
         listing = os.path.join(work, "ref.lst")
         run([os.path.join(HERE, "reference.sh"), "nasm-8086", os.path.join(work, "forms.txt"),
@@ -127,7 +146,8 @@ def reference_bytes(cpu, ref, work):
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)
         pattern = r"^([0-9a-f]{4}) ((?:[0-9a-f]{2} ?)+)\t"
-    per_line = [bytes.fromhex(m.group(2)) for m in re.finditer(pattern, text, re.M)]
+    if pattern is not None:
+        per_line = [bytes.fromhex(m.group(2)) for m in re.finditer(pattern, text, re.M)]
     if len(per_line) != len(ref):
         sys.exit("listing has %d code lines for %d forms" % (len(per_line), len(ref)))
     if b"".join(per_line) != open(binary, "rb").read():

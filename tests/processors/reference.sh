@@ -86,6 +86,11 @@ case $tool in
       sed -E 's/^((J[A-Z]+|LOOP[A-Z]*|CALL)( SHORT| NEAR)? )([0-9]+)$/\1L0+\4/I' "$in" | indent; } > "$t/s.s"
     run nasm -f bin -w-prefix-lock -o "$out" "$t/s.s"
     clean 'warning|error' ;;
+  gas-m68k)
+    # Motorola syntax without % before registers; register lists with - and /
+    { printf 'L0:\n'; indent "$in"; } > "$t/s.s"
+    run m68k-linux-gnu-as -m68000 --register-prefix-optional --fatal-warnings -o "$t/s.o" "$t/s.s"
+    run m68k-linux-gnu-objcopy -O binary -j .text "$t/s.o" "$out" ;;
   *) die "unknown tool" ;;
 esac
 [ -f "$out" ] || : > "$out"
