@@ -15,6 +15,7 @@ case $cpu in
   6800|6801) tool=crasm ;;
   8086) tool=nasm ;;
   68000) tool=m68k-linux-gnu-as ;;
+  avr) tool=avra ;;
   *) tool=z80asm ;;
 esac
 command -v $tool >/dev/null || { echo "$tool missing"; exit 77; }

@@ -3,7 +3,7 @@
 # independent assemblers named for it, and compares the bytes with each.
 #   compare.sh ASTARN CPU WORKDIR     CPU: 6502 | 65c02 | 6502x | z80 | z80x | z80xp
 #                                          | 8080 | 8085 | 8051
-#                                          | 6800 | 6801 | 6800f | 6801f | 8086 | 68000
+#                                          | 6800 | 6801 | 6800f | 6801f | 8086 | 68000 | avr
 # Exit 77 (skipped) when a reference assembler or python3 is not installed.
 set -euo pipefail
 astarn=$1 cpu=$2 work=$3
@@ -28,12 +28,14 @@ case $cpu in
   6801f) gen="gen6800.py --6801 --forced"; tools="dasm-6803" ;;
   8086)  gen="gen8086.py";            tools="nasm-8086" ;;
   68000) gen="gen68000.py";           tools="gas-m68k" ;;
+  avr)   gen="genavr.py";             tools="avra gas-avr" ;;
   *) echo "unknown cpu $cpu"; exit 2 ;;
 esac
 for tool in $tools; do
   case $tool in
     gas-z80*) program=z80-unknown-coff-as ;;
     gas-m68k) program=m68k-linux-gnu-as ;;
+    gas-avr) program=avr-as ;;
     *) program=${tool%%-*} ;;
   esac
   command -v "$program" >/dev/null || { echo "$program missing"; exit 77; }

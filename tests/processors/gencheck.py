@@ -4,11 +4,11 @@ carrying in its comment the bytes an independent assembler gives for it, so
 that cmtcheck can compare them with astarn's listing.
 
   gencheck.py CPU OUT        CPU: 6502 | 65c02 | 6502x | z80 | z80x | 8080 | 8085 | 8051
-                           | 6800 | 6801 | 8086 | 68000 | demo8
+                           | 6800 | 6801 | 8086 | 68000 | avr | demo8
 
 The forms come from the gen*.py scripts; the bytes from 64tass, z80asm (also
 for the 8080, from the same instructions in Zilog mnemonics), GNU as, as31 or crasm, whose
-listings give each line's bytes (nasm for the 8086, GNU as for the 68000). Fails when the reference assembler
+listings give each line's bytes (nasm for the 8086, GNU as for the 68000, avra for the AVR). Fails when the reference assembler
 reports anything or its listing does not match its binary.
 """
 import os
@@ -34,6 +34,7 @@ CPUS = {
     "6801": ("Motorola 6801/6803", "crasm", ["gen6800.py", "--6801"]),
     "8086": ("Intel 8086", "nasm", ["gen8086.py"]),
     "68000": ("Motorola 68000", "GNU as for m68k", ["gen68000.py"]),
+    "avr": ("AVR", "avra", ["genavr.py"]),
     "demo8": ("DEMO8", "z80asm", None),
 }
 
@@ -129,6 +130,18 @@ def reference_bytes(cpu, ref, work):
                 per_line.append(bytes.fromhex(first.group(1)))
             elif more and per_line:
                 per_line[-1] += bytes.fromhex(more.group(1))
+        text, pattern = None, None
+    elif tool == "avra":
+        # the listing shows each program word as 4 digits; in memory it is low byte first
+        run([os.path.join(HERE, "reference.sh"), "avra", os.path.join(work, "forms.txt"), binary])
+        source = os.path.join(work, "ref.asm")
+        open(source, "w").write(".device ATmega128\n.org 0\nL0:\n"
+                                + "".join("\t%s\n" % r for r in ref))
+        listing = os.path.join(work, "ref.lst")
+        run(["avra", "-l", listing, "-o", os.path.join(work, "ref.hex"), source])
+        per_line = []
+        for m in re.finditer(r"^C:[0-9a-f]{6} ((?:[0-9a-f]{4} ?)+)", open(listing).read(), re.M):
+            per_line.append(b"".join(bytes.fromhex(w)[::-1] for w in m.group(1).split()))
         text, pattern = None, None
     elif tool == "nasm":
         listing = os.path.join(work, "ref.lst")

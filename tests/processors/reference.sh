@@ -91,6 +91,22 @@ case $tool in
     { printf 'L0:\n'; indent "$in"; } > "$t/s.s"
     run m68k-linux-gnu-as -m68000 --register-prefix-optional --fatal-warnings -o "$t/s.o" "$t/s.s"
     run m68k-linux-gnu-objcopy -O binary -j .text "$t/s.o" "$out" ;;
+  avra)
+    # program addresses in words, as astarn counts them; avra writes Intel HEX
+    { printf '.device ATmega128\n.org 0\nL0:\n'; indent "$in"; } > "$t/s.asm"
+    run avra -o "$t/s.hex" "$t/s.asm"
+    clean 'warning|error: '
+    run srec_cat "$t/s.hex" -intel -o "$out" -binary ;;
+  gas-avr)
+    # GNU as counts program addresses in bytes: every L0+n is doubled
+    { echo 'L0:'; python3 -c '
+import re, sys
+for line in sys.stdin:
+    sys.stdout.write("\t" + re.sub(r"L0\+(\d+)", lambda m: "L0+%d" % (2 * int(m.group(1))), line))
+' < "$in"; } > "$t/s.s"
+    run avr-as -mmcu=atmega128 --fatal-warnings -o "$t/s.o" "$t/s.s"
+    run avr-ld -mavr51 -Ttext=0 -o "$t/s.elf" "$t/s.o"
+    run avr-objcopy -O binary -j .text "$t/s.elf" "$out" ;;
   *) die "unknown tool" ;;
 esac
 [ -f "$out" ] || : > "$out"
