@@ -46,7 +46,8 @@ bool InputReady(int timeoutMs) {
 }
 
 // Reads what standard input has into console.pending (waits for at least one
-// byte). False at the end of input.
+// byte). False at the end of input, or when a signal interrupted the wait
+// and the console stops on signals (inputEnded stays false then).
 bool ReadMore(Console& console) {
   if (console.inputEnded) return false;
   if (console.mode == ConsoleMode::Scripted) {
@@ -57,7 +58,10 @@ bool ReadMore(Console& console) {
   char chunk[4096];
   for (;;) {
     ssize_t got = read(0, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      if (console.stopOnSignal) return false;
+      continue;
+    }
     if (got <= 0) {
       console.inputEnded = true;
       return false;
@@ -132,6 +136,11 @@ int ScanCode(char final, int number, int modifier) {
   if (number == 23) return 133;  // F11
   if (number == 24) return 134;  // F12
   return 0;
+}
+
+// What ReadKey answers when ReadMore brought nothing.
+int NoKey(const Console& console) {
+  return console.inputEnded ? KeyEndOfInput : KeyInterrupted;
 }
 
 }  // namespace
@@ -285,7 +294,7 @@ int ReadKey(Console& console) {
     return key;
   }
   if (console.mode != ConsoleMode::Terminal) {
-    if (console.pending.empty() && !ReadMore(console)) return KeyEndOfInput;
+    if (console.pending.empty() && !ReadMore(console)) return NoKey(console);
     auto byte = static_cast<unsigned char>(console.pending[0]);
     console.pending.erase(0, 1);
     // A line end in the input is the Enter key, whether CR LF or LF.
@@ -303,7 +312,7 @@ int ReadKey(Console& console) {
     RawTerminal raw;
     std::vector<int> keys;
     while (keys.empty()) {
-      if (console.pending.empty() && !ReadMore(console)) return KeyEndOfInput;
+      if (console.pending.empty() && !ReadMore(console)) return NoKey(console);
       std::size_t used = DecodeKeys(console.pending, false, keys);
       if (used == 0 && keys.empty()) {
         // An ESC alone so far: the rest of a sequence follows at once or never.
@@ -328,7 +337,11 @@ bool ReadAnswerLine(Console& console, std::string& line, std::size_t maxLength) 
   console.pendingKeys.clear();
   bool any = false;
   for (;;) {
-    if (console.pending.empty() && !ReadMore(console)) break;
+    if (console.pending.empty() && !ReadMore(console)) {
+      if (console.inputEnded) break;
+      console.pending.insert(0, line);  // interrupted: the line is read again later
+      return false;
+    }
     std::size_t end = console.pending.find_first_of(
         console.mode == ConsoleMode::Terminal ? std::string_view("\r\n") : std::string_view("\n"));
     std::string_view piece(console.pending.data(),

@@ -21,6 +21,7 @@ enum class ConsoleMode {
 };
 
 inline constexpr int KeyEndOfInput = -1;
+inline constexpr int KeyInterrupted = -2;  // a signal arrived (only with stopOnSignal)
 
 struct Console {
   ConsoleMode mode = ConsoleMode::Piped;
@@ -31,6 +32,10 @@ struct Console {
   std::vector<int> pendingKeys;   // decoded keys not yet handed out
   bool inputEnded = false;        // standard input or script is exhausted
   bool controlCAsKey = false;     // ^C at a terminal is key 3 instead of SIGINT
+  // A signal caught while waiting for input ends the wait (ReadKey answers
+  // KeyInterrupted, ReadAnswerLine false with inputEnded still false), so a
+  // program that catches termination signals can act on them at once.
+  bool stopOnSignal = false;
   // Progress loops write a mark and look at the keyboard thousands of times
   // a second; each costs system calls (at a terminal, five for a look). A
   // mark is shown with the next line end or a few milliseconds later, and
@@ -56,7 +61,7 @@ void WriteDiagnostic(Console& console, std::string_view text);
 // meanwhile is found by the next look.
 bool KeyWaiting(Console& console);
 // One key (0..255; an extended key is 0, then its scan code on the next call;
-// Enter is 13), or KeyEndOfInput once the input has ended.
+// Enter is 13), KeyEndOfInput once the input has ended, or KeyInterrupted.
 int ReadKey(Console& console);
 // One line of input without its line end, at most maxLength characters kept
 // (the rest of the line is dropped). False at the end of input. When input

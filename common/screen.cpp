@@ -14,6 +14,17 @@ ScreenCell* RowCells(Screen& screen, int row) {
   return screen.cells.data() + static_cast<std::size_t>(row - 1) * ScreenColumns;
 }
 
+// The teletype's line end: the cursor goes to the next row, the rows scroll
+// up below the last one.
+void TeletypeNextRow(Screen& screen, uint8_t attr) {
+  screen.cursorColumn = 1;
+  if (screen.cursorRow < screen.rows) {
+    ++screen.cursorRow;
+  } else {
+    ScrollRowsUp(screen, 1, screen.rows, attr);
+  }
+}
+
 }  // namespace
 
 Screen ScriptedScreen(std::string_view keys, int rows) {
@@ -76,6 +87,31 @@ void PlaceScreenCursor(Screen& screen, int row, int column) {
 
 void ShowScreenCursor(Screen& screen, bool visible) {
   screen.cursorVisible = visible;
+}
+
+void TeletypeWrite(Screen& screen, std::string_view text, uint8_t attr) {
+  PlaceScreenCursor(screen, screen.cursorRow, screen.cursorColumn);
+  for (char c : text) {
+    switch (c) {
+      case '\n':
+        TeletypeNextRow(screen, attr);
+        break;
+      case '\r':
+        screen.cursorColumn = 1;
+        break;
+      case '\a':
+        ScreenBeep(screen);
+        break;
+      case '\b':
+        if (screen.cursorColumn > 1) --screen.cursorColumn;
+        break;
+      default:
+        RowCells(screen, screen.cursorRow)[screen.cursorColumn - 1] = {
+            static_cast<unsigned char>(c), attr};
+        if (++screen.cursorColumn > ScreenColumns) TeletypeNextRow(screen, attr);
+        break;
+    }
+  }
 }
 
 std::string RowText(const Screen& screen, int row) {

@@ -101,6 +101,13 @@ void PlaceScreenCursor(Screen& screen, int row, int column);
 void ShowScreenCursor(Screen& screen, bool visible);
 void ScreenBeep(Screen& screen);
 
+// Writes a stream of characters the way the PC video BIOS teletype does: each
+// goes at the cursor, which moves on; after the last column the line wraps,
+// and below the last row all rows scroll up. "\n" goes to the start of the
+// next row (a line end), "\r" to the start of the row, 7 beeps, 8 moves one
+// column back within the row; every other byte is shown as its glyph.
+void TeletypeWrite(Screen& screen, std::string_view text, uint8_t attr);
+
 // Reading the grid back: the row's characters (code page 437 bytes) and one
 // character per cell naming its attribute: ' ' normal, 'R' reverse, 'B'
 // bright, '?' any other.
@@ -138,3 +145,8 @@ void ResumeTerminalScreen(Screen& screen);
 void CloseTerminalScreen(Screen& screen);
 // The termination signal that arrived (SIGTERM, SIGHUP, SIGINT), or 0.
 int TerminationSignal();
+// For a program at a terminal that has not taken it (yet): termination
+// signals are caught as OpenTerminalScreen catches them (TerminationSignal
+// tells; a second one ends the program), and a crash puts back the terminal
+// mode of this moment.
+void CatchTerminationSignals();

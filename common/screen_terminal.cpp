@@ -305,6 +305,12 @@ int TerminationSignal() {
   return gTerminationSignal;
 }
 
+void CatchTerminationSignals() {
+  if (!gTerminalTaken && isatty(0) && tcgetattr(0, &gSavedTerminal) == 0) gTerminalTaken = 1;
+  for (int signal : kTerminationSignals) Install(signal, OnTermination);
+  for (int signal : kCrashSignals) Install(signal, OnCrash);
+}
+
 void ScreenBeep(Screen& screen) {
   ++screen.bells;
   if (screen.view != nullptr && !screen.view->suspended) beep();

@@ -75,4 +75,53 @@ TEST(ScriptedKeys, ASlowTypistNeverHasAKeyWaiting) {
   EXPECT_EQ(ReadScreenKey(screen).code, 'a');
 }
 
+// Rows of the grid with trailing blanks cut, each ended by "|".
+std::string TrimmedRows(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= screen.rows; ++row) {
+    std::string line = RowText(screen, row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "|";
+  }
+  return text;
+}
+
+TEST(Teletype, LineEndsWrapAndScroll) {
+  struct Case {
+    std::string text;
+    std::string rows;  // the four rows afterwards
+    int row, column;   // the cursor afterwards
+  };
+  const std::string x80(80, 'x');
+  const Case cases[] = {
+      {"ab\ncd", "ab|cd|||", 2, 3},
+      {"abc\rX", "Xbc||||", 1, 2},
+      {"abc\b\bY", "aYc||||", 1, 3},
+      {"\b\bZ", "Z||||", 1, 2},
+      {x80 + "y", x80 + "|y|||", 2, 2},
+      {x80, x80 + "||||", 2, 1},
+      {"1\n2\n3\n4\n5", "2|3|4|5|", 4, 2},
+      {"1\n2\n3\n4\n", "2|3|4||", 4, 1},
+      {"\x01\x1b[2J\xdb"s, "\x01\x1b[2J\xdb||||"s, 1, 7},
+  };
+  for (const Case& c : cases) {
+    Screen screen = ScriptedScreen("", 4);
+    TeletypeWrite(screen, c.text, AttrBright);
+    EXPECT_EQ(TrimmedRows(screen), c.rows) << c.text;
+    EXPECT_EQ(screen.cursorRow, c.row) << c.text;
+    EXPECT_EQ(screen.cursorColumn, c.column) << c.text;
+  }
+}
+
+TEST(Teletype, WritesInItsAttributeAndBeeps) {
+  Screen screen = ScriptedScreen("", 3);
+  TeletypeWrite(screen, "ab\a", AttrBright);
+  EXPECT_EQ(RowAttributes(screen, 1).substr(0, 3), "BB ");
+  EXPECT_EQ(screen.bells, 1);
+  // Rows scrolled in are blank in the attribute written.
+  TeletypeWrite(screen, "\n\n\nc", AttrBright);
+  EXPECT_EQ(RowAttributes(screen, 3), std::string(80, 'B'));
+  EXPECT_EQ(RowText(screen, 3), "c" + Blank(79));
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "common/console.h"
@@ -115,6 +117,48 @@ TEST_F(TerminalTest, AnswerLinesUseTheTerminalsLineEditing) {
   Type("c\n");
   ASSERT_TRUE(ReadAnswerLine(console, line, 80));
   EXPECT_EQ(line, "abc");
+}
+
+// With stopOnSignal, a signal the program catches ends the wait for a key or
+// a line at once, with the terminal restored and nothing typed lost.
+TEST_F(TerminalTest, ACaughtSignalEndsTheWait) {
+  struct sigaction action {
+  }, old{};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGUSR1, &action, &old);  // no SA_RESTART: the read is interrupted
+  Console console = OpenConsole();
+  console.stopOnSignal = true;
+  for (bool wantLine : {false, true}) {
+    // The signal is sent again and again until the read gave up, so that it
+    // cannot come too early.
+    std::atomic<bool> returned = false;
+    pthread_t reader = pthread_self();
+    std::thread signaller([&] {
+      while (!returned) {
+        pthread_kill(reader, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+    std::string line;
+    if (wantLine) {
+      EXPECT_FALSE(ReadAnswerLine(console, line, 80));
+    } else {
+      EXPECT_EQ(ReadKey(console), KeyInterrupted);
+    }
+    returned = true;
+    signaller.join();
+    EXPECT_FALSE(console.inputEnded);
+    ExpectRestored();
+    if (wantLine) {
+      Type("ab\n");
+      ASSERT_TRUE(ReadAnswerLine(console, line, 80));
+      EXPECT_EQ(line, "ab");
+    } else {
+      EXPECT_EQ(ReadKeyWhileTyping(*this, console, "a"), 'a');
+    }
+  }
+  sigaction(SIGUSR1, &old, nullptr);
 }
 
 }  // namespace
