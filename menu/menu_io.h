@@ -1,6 +1,12 @@
-// Screen output and keyboard input of the menu.
+// Screen output and keyboard input of the menu, in its two display modes.
+// BIOS mode draws on an 80 x 25 grid of its own, white on black, and takes
+// the terminal for it through the screen layer (without a terminal of that
+// size it writes text); ANSI mode writes text to the terminal unchanged.
+// While a program runs, the terminal is the program's: what the menu writes
+// meanwhile (the command, its errors, "Press a key...") goes to it as text.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "menu/menu_state.h"
@@ -8,6 +14,10 @@
 // Thrown when the keyboard input has ended (piped or scripted) where the menu
 // needs an answer: it cannot go on and must not loop.
 struct MenuInputEnded {};
+// Thrown when a termination signal (SIGTERM, SIGHUP, SIGINT) arrived.
+struct MenuTerminated {
+  int signal;
+};
 
 // All screen output.
 void PutText(MenuState& menu, std::string_view text);
@@ -21,11 +31,15 @@ std::string ReadInputLine(MenuState& menu);
 // "Press a key..." and a key; at the end of input it goes on.
 void PressAKey(MenuState& menu);
 
-// "ANSI": text goes to the terminal unchanged; "BIOS": the menu draws its
-// own 80 x 25 screen, white on black. VideoPage is read for BIOS.
+// "ANSI" or "BIOS" (VideoPage is read for BIOS).
 void SetDisplayMode(MenuState& menu, std::string_view mode);
 
-// Around a child program: the terminal is the child's, and what the menu
-// writes meanwhile (the command, "Press a key...") goes to it as a stream.
+// Around a program: the terminal is handed to it in its normal mode, and
+// taken back afterwards (BIOS mode draws its whole grid again).
 void HandTerminalToChild(MenuState& menu);
 void TakeTerminalBack(MenuState& menu);
+// Gives the terminal back for good.
+void CloseMenuScreen(MenuState& menu);
+
+// Tests: BIOS mode on a scripted grid whose keyboard types `keys`.
+void UseScriptedScreen(MenuState& menu, std::string_view keys);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/screen.h"
 
 inline constexpr int kProgramEntries = 11;           // entry 0 the editor, 1..10 programs 0..9
 inline constexpr int kSettingsLines = 13;            // the entries, the work file, the display mode
@@ -16,6 +17,14 @@ inline constexpr std::size_t kSettingsPathMax = 75;  // SettingsPath
 inline constexpr std::size_t kBuildMax = 76;         // the buffer a command is built in
 inline constexpr std::size_t kProcessorTailMax = 75;  // the command behind "/C "
 inline constexpr std::size_t kDirectTailMax = 78;     // arguments of a program run directly
+
+// Where BIOS mode's grid stands.
+enum class GridState {
+  Closed,       // not taken yet
+  Shown,        // output and keys go through the grid
+  Suspended,    // the terminal is a text console meanwhile (ANSI mode, a child)
+  Unavailable,  // no terminal of 80 x 25: BIOS mode writes text
+};
 
 struct MenuState {
   // Entry 0 the editor line, entries 1 to 10 the program lines 0 to 9.
@@ -37,5 +46,11 @@ struct MenuState {
   // host has one current directory, DOS kept one per drive.
   std::array<std::string, 26> driveDirectories;
 
-  Console console;  // keyboard and text output
+  // BIOS mode draws on `screen`, an 80 x 25 grid (at a terminal through
+  // ncurses, in tests scripted); ANSI mode, and BIOS mode without a terminal,
+  // write text to `console`. While a program runs the terminal is its own.
+  Console console;
+  Screen screen;
+  GridState grid = GridState::Closed;
+  bool childRunning = false;  // the terminal is handed to a program
 };
