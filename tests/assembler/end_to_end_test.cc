@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -22,7 +23,15 @@ struct ProgramRun {
 
 class ProgramTest : public AsmTest {
  protected:
-  pid_t Start(const std::vector<std::string>& args) {
+  // Starts astarn with the words of a command line; `environment` lines
+  // ("NAME=value") are added to this process's environment.
+  pid_t Start(const std::vector<std::string>& args,
+              const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> settings = environment;
+    std::vector<char*> envp;
+    for (std::string& e : settings) envp.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
     std::vector<char*> argv;
     std::string program = ASTARN_PATH;
     argv.push_back(program.data());
@@ -35,7 +44,7 @@ class ProgramTest : public AsmTest {
     posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
@@ -113,6 +122,76 @@ TEST_F(ProgramTest, KilledRunsNeverLoseTheSource) {
     EXPECT_TRUE(after == source || after == annotated)
         << "round " << round << ": " << after.size() << " bytes";
   }
+}
+
+// A run that rewrites an insert file in the middle of pass 2 and the source
+// at its end, killed in place of each of its file operations in turn (a
+// preloaded library counts them): after every kill each file is whole, old
+// or new, and an insert is never older than the source that inserts it. The
+// leftovers of the killed runs never trouble the run that finally completes
+// among them.
+TEST_F(ProgramTest, KilledAtEveryFileOperationEveryFileStaysWhole) {
+  // Each file larger than the 64 KB output buffer, so that its copy is
+  // written in more than one piece.
+  auto numbered = [](const char* prefix, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += std::string(prefix) + std::to_string(i) + ":\t.8 " +
+              (i % 1500 == 7 ? "NOPE" : "1,2") + "\r\n";
+    }
+    return text;
+  };
+  const std::string source = numbered("M", 3000) + "\t.INS DEFS.INS\r\n" + numbered("N", 2000);
+  const std::string insert = numbered("D", 5000);
+  ASSERT_GT(insert.size(), 65536u);
+  auto restore = [&] {
+    Put("prog.asm", source);
+    Put("defs.ins", insert);
+  };
+  restore();
+  ASSERT_EQ(Execute({"PROG", "/V"}).code, 1);
+  const std::string newSource = Get("prog.asm");
+  const std::string newInsert = Get("defs.ins");
+  ASSERT_NE(newSource, source);
+  ASSERT_NE(newInsert, insert);
+
+  // The sanitizers' runtime does not come first when a library is preloaded.
+  const char* asanOptions = getenv("ASAN_OPTIONS");
+  const std::vector<std::string> preload = {std::string("LD_PRELOAD=") + KILL_AT_EVENT_PATH,
+                                            std::string("ASAN_OPTIONS=") +
+                                                (asanOptions ? asanOptions : "") +
+                                                ":verify_asan_link_order=0"};
+  std::map<std::pair<bool, bool>, int> seen;  // (source new, insert new) -> kills
+  bool completed = false;
+  for (int at = 1; !completed && at < 1000; ++at) {
+    restore();
+    std::vector<std::string> environment = preload;
+    environment.push_back("TARN_KILL_AT=" + std::to_string(at));
+    pid_t pid = Start({"PROG", "/V"}, environment);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::string nowSource = Get("prog.asm");
+    const std::string nowInsert = Get("defs.ins");
+    completed = WIFEXITED(status);
+    if (completed) {
+      EXPECT_EQ(WEXITSTATUS(status), 1) << "operation " << at << "\n" << Get("out.txt");
+      EXPECT_TRUE(nowSource == newSource) << "operation " << at << ": " << nowSource.size();
+      EXPECT_TRUE(nowInsert == newInsert) << "operation " << at << ": " << nowInsert.size();
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "operation " << at;
+    ASSERT_TRUE(nowSource == source || nowSource == newSource)
+        << "operation " << at << ": source of " << nowSource.size() << " bytes";
+    ASSERT_TRUE(nowInsert == insert || nowInsert == newInsert)
+        << "operation " << at << ": insert file of " << nowInsert.size() << " bytes";
+    ++seen[{nowSource == newSource, nowInsert == newInsert}];
+  }
+  EXPECT_TRUE(completed);
+  // Kills before either rewrite, between the two, and after both.
+  EXPECT_GT((seen[{false, false}]), 0);
+  EXPECT_GT((seen[{false, true}]), 0);
+  EXPECT_GT((seen[{true, true}]), 0);
+  EXPECT_EQ((seen[{true, false}]), 0);
 }
 
 }  // namespace
