@@ -51,6 +51,9 @@ int LoadProcessorTable(std::string_view text, std::vector<uint8_t>& table) {
     }
   }
   if (first) return kErrBadTable;  // an empty file has no first line
+  // A file that gives fewer bytes than its size announces was cut short;
+  // its missing bytes are not taken as zeros.
+  if (count != size) return kErrBadTable;
   if (TableByte(table, kHdrFormat) != 1) return kErrBadFormat;
   if (sum != 0 || TableWord(table, kHdrSize) != size) return kErrBadTable;
   if (TableByte(table, kHdrBitsPerUnit) % 8 != 0) return kErrBadTable;

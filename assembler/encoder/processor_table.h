@@ -50,9 +50,9 @@ inline int32_t TableLong(const std::vector<uint8_t>& t, size_t off) {
 }
 
 // Reads the text of a .PRO file into `table` and checks it: digit pairs, the
-// size, the sum, the format number, the bits per address unit and the layout
-// of the header and its lists. Returns 0, or the error number (101 or 108).
-// Lines end with CR LF or LF; a line counts only up to 127 characters.
+// size (neither more nor fewer bytes than it says), the sum, the format number, the bits per
+// address unit and the layout of the header and its lists. Returns 0, or the error number (101 or
+// 108). Lines end with CR LF or LF; a line counts only up to 127 characters.
 int LoadProcessorTable(std::string_view text, std::vector<uint8_t>& table);
 
 // The layout checks alone, for a table that is already in memory: header,

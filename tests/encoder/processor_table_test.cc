@@ -45,6 +45,11 @@ TEST(ProcessorTable, DigitsAndLines) {
   lower[71] = 'd';
   std::string longer = kDemo8;
   longer += "00\n";
+  // The size says 256 bytes more than the file gives (zeros, whose sum is
+  // 0), the balance byte (0x39) makes up for the size's changed digit.
+  std::string cut = kDemo8;
+  cut.replace(0, 4, "0160");
+  cut.replace(38, 2, "38");
   struct Case {
     std::string text;
     int error;
@@ -53,6 +58,7 @@ TEST(ProcessorTable, DigitsAndLines) {
       {"006\r\n", 101},                      // first line shorter than 4 characters
       {lower, 101},                          // a lower-case digit
       {longer, 101},                         // more bytes than the size
+      {cut, 101},                            // fewer bytes than the size: a cut file
       {Demo8WithLastLine("0000007"), 0},     // 7 digits: 3 bytes, the last digit dropped
       {Demo8WithLastLine("0000017"), 101},   // the same line giving a byte 01: sum off
       {Demo8WithLastLine("000000\n\n"), 0},  // empty lines add nothing
