@@ -462,6 +462,16 @@ bool DeleteFile(std::string_view dosName, std::string& error) {
   return true;
 }
 
+bool IsOpenOutput(const OutputFile& open, std::string_view dosName) {
+  if (!open.open || open.fd < 0 || open.device != HostDevice::None) return false;
+  HostName name = MapDosName(dosName, false);
+  if (!name.valid || !name.exists || name.device != HostDevice::None) return false;
+  struct stat written {
+  }, named{};
+  return fstat(open.fd, &written) == 0 && stat(name.path.c_str(), &named) == 0 &&
+         written.st_dev == named.st_dev && written.st_ino == named.st_ino;
+}
+
 namespace {
 
 bool MoveFile(std::string_view from, std::string_view to, bool replace, std::string& error) {

@@ -14,14 +14,14 @@
 #include "common/dosname.h"
 
 struct InputFile {
-  std::string name;        // DOS name as given
-  std::string hostPath;    // host path opened (empty for devices)
-  std::string data;        // the whole file
-  std::size_t pos = 0;     // next byte to read
-  bool open = false;       // opened and not closed
-  std::string lineEnd;     // "\r\n" or "\n": the first line end in the file
-                           // ("\r\n" when there is none)
-  bool lineCut = false;    // the last line read was longer than its maximum
+  std::string name;      // DOS name as given
+  std::string hostPath;  // host path opened (empty for devices)
+  std::string data;      // the whole file
+  std::size_t pos = 0;   // next byte to read
+  bool open = false;     // opened and not closed
+  std::string lineEnd;   // "\r\n" or "\n": the first line end in the file
+                         // ("\r\n" when there is none)
+  bool lineCut = false;  // the last line read was longer than its maximum
   // The end of the last line read: "\r\n", "\n", or "" at the end of the file.
   std::string_view lastLineEnd;
   uint32_t linesRead = 0;  // lines read so far
@@ -76,6 +76,9 @@ bool WriteOutputByte(OutputFile& file, char byte);
 bool CloseOutputFile(OutputFile& file, bool syncToDisk = false);
 // Closes and removes what was written (a replacement leaves the old file).
 bool DiscardOutputFile(OutputFile& file);
+// Whether an existing file of that DOS name is the file `open` writes,
+// under whatever spelling of its name.
+bool IsOpenOutput(const OutputFile& open, std::string_view dosName);
 
 bool FileExists(std::string_view dosName);  // an existing regular file
 bool FileSize(std::string_view dosName, uint64_t& size, std::string& error);

@@ -119,8 +119,13 @@ void CloseInsert(Assembler& as) {
   if (as.InsertAnnotated) {
     as.InsertAnnotated = false;
     if (as.InsertAtEnd && as.InsertChanged) {
-      // The copy replaces the insert file in one rename: the text always has a name.
-      ReplaceWithCopy(as, as.files.insertAnnotated, as.InsertName, 'J', 'I');
+      // The copy replaces the insert file in one rename: the text always has
+      // a name. A private temporary is renamed into place by its close.
+      if (as.files.insertAnnotated.file.tempPath.empty()) {
+        ReplaceWithCopy(as, as.files.insertAnnotated, as.InsertName, 'J', 'I');
+      } else {
+        CloseOrFail(as, as.files.insertAnnotated, 'J');
+      }
     } else {
       DeleteOrReport(as, as.files.insertAnnotated, 'J');
     }
@@ -156,7 +161,14 @@ void InsertDirective(Assembler& as) {
   }
   if (as.SecondPass && !readOnly) {
     as.CurrentFileName = ReplaceExtension(as.InsertName, ".AST");
-    if (!CreateOutputFile(as.files.insertAnnotated.file, as.CurrentFileName)) ReportError(as, 105);
+    // PROG.ASM inserting PROG.INC: the source's copy has that name already.
+    // The insert's copy is then a private temporary that takes the insert's
+    // place at its close, so that neither copy overwrites the other.
+    OutputFile& copy = as.files.insertAnnotated.file;
+    bool created = IsOpenOutput(as.files.annotated.file, as.CurrentFileName)
+                       ? CreateOutputFile(copy, as.InsertName, true)
+                       : CreateOutputFile(copy, as.CurrentFileName);
+    if (!created) ReportError(as, 105);
     as.files.insertAnnotated.lfOnly = as.files.insert.lineEnd == "\n";
     as.InsertAnnotated = true;
   }

@@ -20,6 +20,52 @@ TEST_F(AsmTest, InsertWithItsOwnCopyReceivesItsErrors) {
   }
 }
 
+// An insert named like the source with another extension: both copies
+// would have the same .AST name; each file still gets its own lines back.
+TEST_F(AsmTest, InsertSharingTheSourcesNameKeepsBothTexts) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> insert, main;
+    int code;
+    std::vector<std::string> insertAfter, mainAfter;
+  };
+  const Case cases[] = {
+      {"errors in both",
+       {".8 1", ".8 1 2"},
+       {".INS T.INC", ".8 3 4"},
+       1,
+       {".8 1", ".8 1 2", kM46},
+       {".INS T.INC", ".8 3 4", kM46}},
+      {"errors in the insert",
+       {".8 1 2", ".8 5"},
+       {".INS T.INC", ".8 3"},
+       1,
+       {".8 1 2", kM46, ".8 5"},
+       {".INS T.INC", ".8 3"}},
+      {"errors in the source",
+       {".8 1"},
+       {".INS T.INC", ".8 3 4"},
+       1,
+       {".8 1"},
+       {".INS T.INC", ".8 3 4", kM46}},
+      {"an old error line in the insert",
+       {".8 1", "  ^ old"},
+       {".INS T.INC", ".8 3"},
+       0,
+       {".8 1"},
+       {".INS T.INC", ".8 3"}},
+  };
+  for (const Case& c : cases) {
+    Put("t.inc", Lines(c.insert));
+    Put("t.asm", Lines(c.main));
+    AsmRun run = Run("T/V");
+    EXPECT_EQ(run.code, c.code) << c.what << "\n" << run.console;
+    EXPECT_EQ(Get("t.inc"), Lines(c.insertAfter)) << c.what;
+    EXPECT_EQ(Get("t.asm"), Lines(c.mainAfter)) << c.what;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"t.asm", "t.inc"})) << c.what;
+  }
+}
+
 TEST_F(AsmTest, ReadOnlyInsertErrorsGoIntoTheMainSource) {
   const std::string insert = Lines({".8 1", ".8 1 2"});
   Put("inc.asm", insert);
