@@ -4,8 +4,9 @@
 //
 // What must hold besides a run without a crash or a leak: the exit code is
 // 0, 1 or 4; an object module exists exactly after a run with code 0; with
-// /R no file is rewritten; no annotated copy or temporary file is left
-// behind; a rewritten source differs from the old one only after errors.
+// /R no file is rewritten, nor the source by a run stopped by a fatal error
+// (a complete run may rewrite it, also without errors: old error lines
+// go); no annotated copy or temporary file is left behind.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!noObject) {
     Require(std::filesystem::exists("prog.muf") == (code == 0), "object module exactly after 0");
   }
-  if (readOnly || code != 1) {
+  if (readOnly || code == 4) {
     Require(fuzz::GetFile("prog.asm") == parts[0], "source unchanged");
   }
   if (readOnly) Require(fuzz::GetFile("defs.ins") == parts[1], "insert file unchanged");
