@@ -4,9 +4,10 @@
 //
 // What must hold besides a run without a crash or a leak: the exit code is
 // 0, 1 or 4; an object module exists exactly after a run with code 0; with
-// /R no file is rewritten, nor the source by a run stopped by a fatal error
-// (a complete run may rewrite it, also without errors: old error lines
-// go); no annotated copy or temporary file is left behind.
+// /R no file is rewritten (without it a complete run may rewrite the source
+// even without errors, since old error lines go, and still end with 4 when
+// another output failed); no annotated copy or temporary file is left
+// behind.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -67,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!noObject) {
     Require(std::filesystem::exists("prog.muf") == (code == 0), "object module exactly after 0");
   }
-  if (readOnly || code == 4) {
+  if (readOnly) {
     Require(fuzz::GetFile("prog.asm") == parts[0], "source unchanged");
+    Require(fuzz::GetFile("defs.ins") == parts[1], "insert file unchanged");
   }
-  if (readOnly) Require(fuzz::GetFile("defs.ins") == parts[1], "insert file unchanged");
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename().string();
     Require(name[0] != '.', "no temporary file left");
