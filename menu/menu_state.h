@@ -29,9 +29,13 @@ enum class GridState {
 struct MenuState {
   // Entry 0 the editor line, entries 1 to 10 the program lines 0 to 9.
   std::array<std::string, kProgramEntries> ProgramLines;
-  std::string WorkFile;         // put in place of "<W>"
-  std::string DisplayMode;      // "ANSI" or "BIOS"; empty (BIOS) until settings are loaded
-  std::string SettingsPath;     // TARNMENU.INF, fixed at start
+  std::string WorkFile;      // put in place of "<W>"
+  std::string DisplayMode;   // "ANSI" or "BIOS"; empty (BIOS) until settings are loaded
+  std::string SettingsPath;  // TARNMENU.INF, fixed at start
+  // The file SettingsPath names, as opened: a relative path is anchored at
+  // the directory the menu started in, so that saving after "A" changed the
+  // directory replaces the file that was loaded. Empty: SettingsPath itself.
+  std::string settingsFile;
   std::string LoggedDrive;      // "C:"
   std::string ActiveDirectory;  // "\" and the current directory of the logged drive
   std::string ProgramPath;      // the program a built command executes

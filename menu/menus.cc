@@ -171,6 +171,7 @@ void MainMenuKey(MenuState& menu, int key) {
 void StartMenu(MenuState& menu, const std::vector<std::string>& args) {
   menu.SettingsPath = SettingsPathFromArguments(args);
   ReadLoggedDrive(menu);
+  menu.settingsFile = AnchoredSettingsFile(menu);
   LoadSettings(menu);
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view kSettingsName = "TARNMENU.INF";
 
+const std::string& SettingsFile(const MenuState& menu) {
+  return menu.settingsFile.empty() ? menu.SettingsPath : menu.settingsFile;
+}
+
 void ShowSettingsError(MenuState& menu, int code) {
   PutText(menu, menu.SettingsPath);
   ShowDosError(menu, code);
@@ -33,6 +37,16 @@ std::string SettingsPathFromArguments(const std::vector<std::string>& args) {
   std::string path = word + std::string(kSettingsName);
   CutText(path, kSettingsPathMax);
   return path;
+}
+
+std::string AnchoredSettingsFile(const MenuState& menu) {
+  const std::string& path = menu.SettingsPath;
+  bool absolute = (path.size() >= 2 && path[1] == ':') ||
+                  (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+  if (absolute || menu.LoggedDrive.empty()) return path;
+  std::string directory = menu.LoggedDrive + menu.ActiveDirectory;
+  if (directory.back() != '\\') directory += '\\';
+  return directory + path;
 }
 
 SettingsEntries ParseSettings(std::string_view bytes) {
@@ -73,7 +87,7 @@ void UseEntries(MenuState& menu, const SettingsEntries& entries) {
 
 void LoadSettings(MenuState& menu) {
   UseEntries(menu, SettingsEntries{});
-  HostName name = MapDosName(menu.SettingsPath, false);
+  HostName name = MapDosName(SettingsFile(menu), false);
   if (!name.valid) {
     // Only the file itself missing is "File not found"; a missing directory
     // or drive is "Path not found", as DOS answers.
@@ -85,7 +99,7 @@ void LoadSettings(MenuState& menu) {
     ShowSettingsError(menu, kDosAccessDenied);
     return;
   }
-  if (!ReadWholeFile(menu.SettingsPath, data, error)) {
+  if (!ReadWholeFile(SettingsFile(menu), data, error)) {
     ShowSettingsError(menu, DosErrorOfHostText(error));
     return;
   }
@@ -94,8 +108,8 @@ void LoadSettings(MenuState& menu) {
 
 void SaveSettings(MenuState& menu) {
   OutputFile file;
-  if (!CreateOutputFile(file, menu.SettingsPath, true)) {
-    HostName name = MapDosName(menu.SettingsPath, true);
+  if (!CreateOutputFile(file, SettingsFile(menu), true)) {
+    HostName name = MapDosName(SettingsFile(menu), true);
     ShowSettingsError(menu, name.valid ? DosErrorOfHostText(file.error) : kDosPathNotFound);
     return;
   }

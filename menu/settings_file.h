@@ -15,6 +15,9 @@ using SettingsEntries = std::array<std::string, kSettingsLines>;
 // with a "\" added when it names a directory without one, then
 // "TARNMENU.INF"; at most 75 characters.
 std::string SettingsPathFromArguments(const std::vector<std::string>& args);
+// The file a SettingsPath without a drive or a leading "\" names, given the
+// current directory (LoggedDrive and ActiveDirectory); other paths as they are.
+std::string AnchoredSettingsFile(const MenuState& menu);
 
 // The entries a settings file's bytes give: LF and Ctrl-Z are skipped
 // wherever they stand, CR ends an entry, an entry keeps its first 78
@@ -28,9 +31,9 @@ SettingsEntries EntriesOf(const MenuState& menu);
 // Takes the entries into the menu and sets the display mode from line 13.
 void UseEntries(MenuState& menu, const SettingsEntries& entries);
 
-// Reads SettingsPath; a file that cannot be read shows the path and its DOS
+// Reads SettingsPath (settingsFile when set); a file that cannot be read shows the path and its DOS
 // error and leaves every entry empty (BIOS mode).
 void LoadSettings(MenuState& menu);
-// Writes SettingsPath; the old file stays whole until the new one is
+// Writes SettingsPath (settingsFile when set); the old file stays whole until the new one is
 // complete. A failure shows the path and its DOS error.
 void SaveSettings(MenuState& menu);

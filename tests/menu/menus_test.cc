@@ -326,4 +326,27 @@ TEST_F(MenusTest, MainMenuKeysAndIgnoredOnes) {
   EXPECT_THROW(RunMenu(menu_), MenuInputEnded);
 }
 
+TEST_F(MenusTest, SettingsAreSavedWhereTheyWereLoadedFrom) {
+  // A relative settings path names the file in the directory the menu
+  // started in, also after A made another directory current.
+  Put("sub/x", "");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "tarnmenu.inf"},
+      {{"cfg\\"}, "cfg/tarnmenu.inf"},
+      {{"D:\\CFG\\"}, "cfg/tarnmenu.inf"},
+  };
+  for (const auto& [args, file] : cases) {
+    Put(file, "old\r\n");
+    std::filesystem::current_path(dir_);
+    Keys("A\\SUB\nOEnew\nSMQ");
+    StartMenu(menu_, args);
+    EXPECT_EQ(menu_.ProgramLines[0], "old");
+    EXPECT_EQ(RunMenu(menu_), 0);
+    EXPECT_EQ(menu_.LoggedDrive + menu_.ActiveDirectory, "D:\\sub");
+    EXPECT_TRUE(Get(file).starts_with("new\r\n")) << file;
+    EXPECT_EQ(Listing("sub"), std::vector<std::string>{"x"});
+    EXPECT_TRUE(AllKeysUsed());
+  }
+}
+
 }  // namespace

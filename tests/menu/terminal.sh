@@ -7,7 +7,8 @@
 # demand. A program that is missing, cannot start, fails, or is killed by a
 # signal (also one that leaves the terminal raw) gets its display and the
 # menu goes on with the terminal usable; leaving the menu, by Q or by a
-# termination signal, gives the terminal back in its normal mode.
+# termination signal (in either display mode), gives the terminal back in
+# its normal mode.
 #   terminal.sh TARNMENU ASTARN EXAMPLES WORKDIR
 # Exit 77 (skipped) when tmux is not installed.
 set -euo pipefail
@@ -181,9 +182,10 @@ press_key
 
 # ANSI mode: text on the terminal, typed lines with its own line editing,
 # which a program that died leaving the terminal raw must not have spoilt.
+# The mode is saved with the other settings.
 keys O; keys A
 wait_for "display uses ANSI"
-keys x; keys M
+keys x; keys S; keys M
 main_menu
 wait_for "display uses ANSI."
 keys 5
@@ -199,6 +201,20 @@ wait_for "display uses BIOS"
 keys x; keys M
 main_menu
 wait_for "display uses BIOS."
+pane=$(tm list-panes -F '#{pane_pid}')
+kill -TERM "$(pgrep -P "$pane" -x tarnmenu)"
+wait_for "EXITED 143"
+wait_for "TERMINAL NORMAL"
+
+# Third start, in ANSI mode from the settings file: a termination signal
+# while a line is typed ends the menu with the terminal given back too.
+start 3
+main_menu
+wait_for "display uses ANSI."
+wait_for "Work file: HELLO6502"
+keys W
+wait_last "Work file:"
+keys "half typed"
 pane=$(tm list-panes -F '#{pane_pid}')
 kill -TERM "$(pgrep -P "$pane" -x tarnmenu)"
 wait_for "EXITED 143"
