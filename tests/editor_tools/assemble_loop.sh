@@ -35,6 +35,16 @@ wait_for() {
   fail "never shown: $1"
 }
 shown() { tm capture-pane -p | grep -qF -- "$1"; }
+# Waits until the last line written on the screen ends in text (a ^C echo
+# may stand before it): what an earlier command left on the terminal must
+# not answer for the one running now.
+wait_last() {
+  for _ in $(seq 100); do
+    case "$(tm capture-pane -p | grep -v '^ *$' | tail -n 1)" in *"$1") return 0 ;; esac
+    sleep 0.1
+  done
+  fail "never the last line: $1"
+}
 
 wait_for "QWED 3-0 PROG.ASM"
 tm send-keys C-q o
@@ -45,7 +55,7 @@ wait_for "QWED 3-0 PROG.ASM"
 
 # F6 runs command line 1; the assembler's report stays until a key.
 tm send-keys F6
-wait_for "Press a key..."
+wait_last "Press a key..."
 shown "^ unknown mnemonic" || fail "no assembler report"
 shown "/bin/sh -c ./astarn PROG.ASM" || fail "no command shown"
 tm send-keys x
@@ -60,8 +70,8 @@ tm send-keys -l "        LDA #2"
 tm send-keys C-k s
 wait_for "Line:4/4"
 tm send-keys F6
-wait_for "Press a key..."
-shown "Lines/Symbols/Errors:   5/6/0" || fail "the second run counted errors"
+wait_for "Lines/Symbols/Errors:   5/6/0"
+wait_last "Press a key..."
 tm send-keys x
 wait_for "QWED 3-0 PROG.ASM"
 for _ in $(seq 50); do shown "^ unknown" || break; sleep 0.1; done
@@ -75,7 +85,7 @@ tm send-keys Enter
 wait_for "/bin/sh -c sleep 20"
 sleep 0.3
 tm send-keys C-c
-wait_for "Press a key..."
+wait_last "Press a key..."
 tm send-keys x
 wait_for "QWED 3-0 PROG.ASM"
 tm send-keys C-k x
