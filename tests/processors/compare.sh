@@ -43,6 +43,8 @@ done
 python3 "$here"/$gen forms.txt forms.asm
 rm -f forms.muf
 "$astarn" forms/R > astarn.out || { cat astarn.out; exit 1; }
+# every form is valid: an error message is a failure even where the bytes agree
+grep -q '^Lines/Symbols/Errors: .*/0$' astarn.out || { cat astarn.out; exit 1; }
 python3 "$here/mufbytes.py" forms.muf ours.bin
 for tool in $tools; do
   "$here/reference.sh" "$tool" forms.txt "ref-$tool.bin"
