@@ -28,13 +28,6 @@ constexpr Option kOptions[] = {
     {0x10, "/E"}, {0x20, "/C"}, {0x40, "/V"}, {0x80, "/F"},
 };
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -63,19 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     as.console = &console;
     code = RunAssembler(as, {commandLine});
   }
-  Require(code == 0 || code == 1 || code == 4, "exit code 0, 1 or 4");
+  fuzz::Require(code == 0 || code == 1 || code == 4, "exit code 0, 1 or 4");
   const bool readOnly = choice & 0x08, noObject = choice & 0x40;
   if (!noObject) {
-    Require(std::filesystem::exists("prog.muf") == (code == 0), "object module exactly after 0");
+    fuzz::Require(std::filesystem::exists("prog.muf") == (code == 0),
+                  "object module exactly after 0");
   }
   if (readOnly) {
-    Require(fuzz::GetFile("prog.asm") == parts[0], "source unchanged");
-    Require(fuzz::GetFile("defs.ins") == parts[1], "insert file unchanged");
+    fuzz::Require(fuzz::GetFile("prog.asm") == parts[0], "source unchanged");
+    fuzz::Require(fuzz::GetFile("defs.ins") == parts[1], "insert file unchanged");
   }
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename().string();
-    Require(name[0] != '.', "no temporary file left");
-    Require(entry.path().extension() != ".ast", "no annotated copy left");
+    fuzz::Require(name[0] != '.', "no temporary file left");
+    fuzz::Require(entry.path().extension() != ".ast", "no annotated copy left");
   }
   return 0;
 }

@@ -14,17 +14,6 @@
 #include "listcheck/listing_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterScratch();
   return 0;
@@ -41,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args = {"test.asm"};
   if (noWait) args.push_back("/n");
   const int code = RunListingCheck(check, args);
-  Require(code == 0, "exit code 0");
+  fuzz::Require(code == 0, "exit code 0");
   const std::string& out = check.console.output;
-  Require(out.find("End of CMTCHECK\n") != std::string::npos, "the closing line");
-  Require(out.find("Error lines: " + std::to_string(check.ErrorLines) + "\n") != std::string::npos,
-          "the error lines counted are shown");
+  fuzz::Require(out.find("End of CMTCHECK\n") != std::string::npos, "the closing line");
+  fuzz::Require(
+      out.find("Error lines: " + std::to_string(check.ErrorLines) + "\n") != std::string::npos,
+      "the error lines counted are shown");
   return 0;
 }

@@ -9,29 +9,20 @@
 
 #include "assembler/encoder/processor_table.h"
 #include "processors/description.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return -1;
   std::string text(reinterpret_cast<const char*>(data), size);
   CompileResult first = CompileDescription(text, "fuzz.tpd");
-  Require(first.errors.empty() != first.table.empty(), "a table exactly without errors");
+  fuzz::Require(first.errors.empty() != first.table.empty(), "a table exactly without errors");
   if (first.table.empty()) return 0;
   std::vector<uint8_t> loaded;
-  Require(LoadProcessorTable(FormatProcessorText(first.table), loaded) == 0, "the table loads");
-  Require(loaded == first.table, "the table loads as the same bytes");
+  fuzz::Require(LoadProcessorTable(FormatProcessorText(first.table), loaded) == 0,
+                "the table loads");
+  fuzz::Require(loaded == first.table, "the table loads as the same bytes");
   CompileResult second = CompileDescription(DumpTable(first.table), "dump.tpd");
-  Require(second.errors.empty(), "the dump compiles");
-  Require(second.table == first.table, "the dump compiles to the same table");
+  fuzz::Require(second.errors.empty(), "the dump compiles");
+  fuzz::Require(second.table == first.table, "the dump compiles to the same table");
   return 0;
 }

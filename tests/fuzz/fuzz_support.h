@@ -19,6 +19,14 @@
 namespace fuzz {
 
 // Parts of one input are separated by this byte (ASCII record separator).
+// A broken property ends the run as a crash, so libFuzzer keeps the input.
+inline void Require(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property failed: %s\n", what);
+    std::abort();
+  }
+}
+
 inline constexpr char kPartSeparator = '\x1e';
 
 inline std::string& ScratchPath() {

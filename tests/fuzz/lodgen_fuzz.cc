@@ -13,15 +13,9 @@
 #include "converter/converter_state.h"
 #include "converter/object_reader.h"
 #include "converter/output_formats.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
 
 constexpr OutputFormat kFormats[] = {FormatBinary,   FormatHex, FormatIntel,
                                      FormatMotorola, FormatExe, FormatTos};
@@ -63,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int fail = run.driver.failNumber;
     if (fail >= 0) {
-      Require(!ConverterMessage(fail).empty(), "a stop has a numbered message");
-      Require(run.console.output.find("*** " + std::string(ConverterMessage(fail))) !=
-                  std::string::npos,
-              "the message is shown");
+      fuzz::Require(!ConverterMessage(fail).empty(), "a stop has a numbered message");
+      fuzz::Require(run.console.output.find("*** " + std::string(ConverterMessage(fail))) !=
+                        std::string::npos,
+                    "the message is shown");
     }
   }
   return 0;

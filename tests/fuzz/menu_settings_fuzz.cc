@@ -14,17 +14,6 @@
 #include "menu/settings_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterScratch();
   return 0;
@@ -39,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   menu.SettingsPath = "TARNMENU.INF";
   LoadSettings(menu);
   const SettingsEntries loaded = EntriesOf(menu);
-  Require(ParseSettings(SettingsText(loaded)) == loaded, "entries survive their own text");
+  fuzz::Require(ParseSettings(SettingsText(loaded)) == loaded, "entries survive their own text");
   for (int entry = 0; entry < kProgramEntries; ++entry) BuildCommand(menu, entry);
   SaveSettings(menu);
   MenuState again;
   again.console = ScriptedConsole("");
   again.SettingsPath = "TARNMENU.INF";
   LoadSettings(again);
-  Require(EntriesOf(again) == loaded, "entries survive a save");
+  fuzz::Require(EntriesOf(again) == loaded, "entries survive a save");
   return 0;
 }

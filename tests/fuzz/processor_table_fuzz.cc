@@ -9,29 +9,19 @@
 
 #include "assembler/encoder/processor_table.h"
 #include "processors/description.h"
-
-namespace {
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 256 * 1024) return -1;
   std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<uint8_t> table;
   if (LoadProcessorTable(text, table) != 0) return 0;
-  Require(CheckProcessorTable(table) == 0, "a loaded table passes the layout checks");
+  fuzz::Require(CheckProcessorTable(table) == 0, "a loaded table passes the layout checks");
   std::vector<uint8_t> again;
-  Require(LoadProcessorTable(FormatProcessorText(table), again) == 0, "written table loads");
-  Require(again == table, "written table loads as the same bytes");
+  fuzz::Require(LoadProcessorTable(FormatProcessorText(table), again) == 0, "written table loads");
+  fuzz::Require(again == table, "written table loads as the same bytes");
   CompileResult back = CompileDescription(DumpTable(table), "dump.tpd");
-  Require(back.errors.empty(), "the dump compiles");
-  Require(back.table == table, "the dump compiles to the same table");
+  fuzz::Require(back.errors.empty(), "the dump compiles");
+  fuzz::Require(back.table == table, "the dump compiles to the same table");
   return 0;
 }
