@@ -3,15 +3,17 @@
 //
 // The lists, their order and the middle pointers are what the cross
 // reference, the symbol file and the housekeeping between the passes walk.
-// Finding a name never walks them: the exact-name index answers lookups, and
-// each bucket's ordered map gives the neighbours of a new name and the
-// element in front of the middle, so that a bucket with tens of thousands of
-// names costs a logarithm per insertion instead of a walk.
+// Finding a name never walks them: the exact-name index answers lookups.
+// Nothing reads the lists during pass 1, so a new name is only appended to
+// the records; the names entered since the lists were last read are sorted
+// once and merged in when they are read next, so that a bucket with tens of
+// thousands of names costs no walk per insertion.
 #include "assembler/source/symbol_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <vector>
 
 #include "assembler/driver/assembler.h"
 #include "common/text.h"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr int kLocalBlockModulus = 10000;
 
-SymbolBucket& BucketOf(SymbolTable& table, const std::string& name) {
+SymbolBucket& BucketOf(SymbolTable& table, std::string_view name) {
   // Names always start with "?", "A".."Z", "_" or (local labels) a digit; a
   // stray first character from elsewhere is kept in the last bucket rather
   // than indexing outside the table.
@@ -39,65 +41,82 @@ Symbol* NewSymbol(SymbolTable& table, const std::string& name) {
 
 // The symbol at a 1-based position, by walking from the head (stops at the
 // last symbol when the list is shorter).
-Symbol* WalkToPosition(const SymbolBucket& bucket, int position) {
+Symbol* WalkToPosition(const SymbolBucket& bucket, uint32_t position) {
   Symbol* s = bucket.head;
-  for (int i = 1; i < position && s && s->next; ++i) s = s->next;
+  for (uint32_t i = 1; i < position && s && s->next; ++i) s = s->next;
   return s;
 }
 
-// Sets the middle found by a walk; its place in the ordered set follows
-// while the list and the set hold the same names.
-void SetMiddle(SymbolBucket& b, Symbol* s) {
-  b.middle = s;
-  if (s && !b.unlinked) b.middleAt = b.sorted.find(SortedNameOf(s));
-}
-
-// Keeps `middle` at position count div 2 + 1 after an insertion.
-// `startedAtMiddle` tells whether the new name lies behind the middle.
-// While positions are exact, the middle moves by one element, which its
-// place in the ordered set gives without a walk or a search.
-void MoveMiddle(SymbolBucket& b, bool startedAtMiddle) {
+// Inserts a new name into a list from which symbols were unlinked, step by
+// step as the list rules say: the search starts at the middle unless the
+// name is smaller, and the middle moves with the stale counts.
+void InsertByWalk(SymbolBucket& b, Symbol* s) {
+  bool startedAtMiddle = false;
+  if (!b.head) {
+    b.head = b.middle = s;
+  } else {
+    startedAtMiddle = b.middle && !NameOrder{}(s->name, b.middle->name);
+    Symbol* previous = nullptr;
+    Symbol* current = startedAtMiddle ? b.middle : b.head;
+    while (NameOrder{}(current->name, s->name) && current->next) {
+      previous = current;
+      current = current->next;
+    }
+    if (NameOrder{}(s->name, current->name)) {
+      s->next = current;
+      (previous ? previous->next : b.head) = s;
+    } else {
+      current->next = s;
+    }
+  }
   ++b.count;
-  const int half = b.count / 2 + 1;
+  const uint32_t half = b.count / 2 + 1;
   if (!startedAtMiddle) ++b.middlePos;  // the new symbol lies in front of the middle
   if (half > b.middlePos) {
-    if (!b.unlinked && b.middle && b.middle->next) {
-      b.middle = (++b.middleAt)->symbol;
-    } else {
-      SetMiddle(b, WalkToPosition(b, b.middlePos + 1));
-    }
+    b.middle = b.middle ? b.middle->next : nullptr;
     ++b.middlePos;
   } else if (half < b.middlePos) {
-    if (!b.unlinked && b.middle && b.middlePos - half == 1) {
-      b.middle = (--b.middleAt)->symbol;
-    } else {
-      SetMiddle(b, WalkToPosition(b, half));
-    }
-    b.middlePos = static_cast<uint16_t>(half);
+    b.middle = WalkToPosition(b, half);
+    b.middlePos = half;
   }
-  if (!b.middle) SetMiddle(b, WalkToPosition(b, b.middlePos));
+  if (!b.middle) b.middle = WalkToPosition(b, b.middlePos);
 }
 
-Symbol* InsertSymbol(SymbolTable& table, const std::string& name) {
-  SymbolBucket& b = BucketOf(table, name);
-  const bool wasEmpty = !b.head;
-  const bool startedAtMiddle = !wasEmpty && b.middle && !(name < b.middle->name);
-  Symbol* s = NewSymbol(table, name);
-  auto at = b.sorted.insert(SortedNameOf(s)).first;
-  if (at == b.sorted.begin()) {
-    s->next = b.head;
-    b.head = s;
-  } else {
-    Symbol* before = std::prev(at)->symbol;
-    s->next = before->next;
-    before->next = s;
+// The name's first eight bytes as one big-endian number, zero-padded: the
+// order of these numbers is the order of the names as far as they tell.
+uint64_t NamePrefix(std::string_view name) {
+  uint64_t prefix = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    prefix = prefix << 8 | (k < name.size() ? static_cast<unsigned char>(name[k]) : 0u);
   }
-  if (wasEmpty) {
-    b.middle = s;
-    b.middleAt = at;
+  return prefix;
+}
+
+// A name to sort: its first eight bytes as a number beside the symbol, so
+// that most comparisons read no name.
+struct SortedName {
+  uint64_t prefix;
+  Symbol* symbol;
+};
+bool operator<(const SortedName& a, const SortedName& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+  return NameOrder{}(a.symbol->name, b.symbol->name);
+}
+
+// Merges sorted new names into a bucket's list. With nothing unlinked the
+// middle is always the symbol at position count div 2 + 1, whatever the
+// order in which the names came, so it is set once after the merge.
+void MergeIntoBucket(SymbolBucket& b, const std::vector<SortedName>& fresh) {
+  Symbol** link = &b.head;
+  for (const SortedName& n : fresh) {
+    while (*link && NameOrder{}((*link)->name, n.symbol->name)) link = &(*link)->next;
+    n.symbol->next = *link;
+    *link = n.symbol;
+    link = &n.symbol->next;
   }
-  MoveMiddle(b, startedAtMiddle);
-  return s;
+  b.count += static_cast<uint32_t>(fresh.size());
+  b.middlePos = b.count / 2 + 1;
+  b.middle = WalkToPosition(b, b.middlePos);
 }
 
 Value ApcValue(const Assembler& as) {
@@ -157,14 +176,6 @@ void PlaceSlot(SymbolIndex& index, uint64_t hash, size_t number) {
 
 }  // namespace
 
-uint64_t NamePrefix(std::string_view name) {
-  uint64_t prefix = 0;
-  for (size_t k = 0; k < 8; ++k) {
-    prefix = prefix << 8 | (k < name.size() ? static_cast<unsigned char>(name[k]) : 0u);
-  }
-  return prefix;
-}
-
 const SymbolIndex::Entry* SymbolIndex::find(std::string_view name) const {
   const size_t i = FindSlot(*this, name, NameHash(name));
   return i == kNoSlot ? end() : &entries[EntryOf(slots[i])];
@@ -216,9 +227,39 @@ void SymbolIndex::clear() {
   slots.clear();
 }
 
+void SortSymbols(SymbolTable& table) {
+  if (table.recordsSorted == table.records.size()) return;
+  const auto from = table.records.begin() + static_cast<std::ptrdiff_t>(table.recordsSorted);
+  size_t counts[kBucketCount] = {};
+  for (auto r = from; r != table.records.end(); ++r)
+    ++counts[&BucketOf(table, r->name) - table.buckets];
+  std::vector<SortedName> fresh[kBucketCount];
+  for (int k = 0; k < kBucketCount; ++k) fresh[k].reserve(counts[k]);
+  for (auto r = from; r != table.records.end(); ++r) {
+    SymbolBucket& b = BucketOf(table, r->name);
+    if (b.unlinked) {
+      InsertByWalk(b, &*r);  // in the order the names came
+    } else {
+      fresh[&b - table.buckets].push_back(SortedName{NamePrefix(r->name), &*r});
+    }
+  }
+  for (int k = 0; k < kBucketCount; ++k) {
+    if (fresh[k].empty()) continue;
+    std::sort(fresh[k].begin(), fresh[k].end());
+    MergeIntoBucket(table.buckets[k], fresh[k]);
+  }
+  table.recordsSorted = table.records.size();
+}
+
+const SymbolBucket& SortedBucket(SymbolTable& table, char first) {
+  SortSymbols(table);
+  return BucketOf(table, std::string_view(&first, 1));
+}
+
 void ClearSymbolTable(SymbolTable& table) {
   // Records stay allocated: references to them remain valid for the run.
   for (SymbolBucket& b : table.buckets) b = SymbolBucket{};
+  table.recordsSorted = table.records.size();
   table.index.clear();
   table.CurrentSymbol = nullptr;
   table.SymbolMissing = false;
@@ -257,7 +298,7 @@ void EnterSymbol(Assembler& as) {
     t.SymbolMissing = false;
     found->second->flags |= SYM_USED;
   } else {
-    t.CurrentSymbol = InsertSymbol(t, as.NameBuffer);
+    t.CurrentSymbol = NewSymbol(t, as.NameBuffer);
     t.SymbolMissing = true;
   }
   if (t.LoadingRefFile) t.CurrentSymbol->flags |= SYM_FROM_REF;
@@ -309,6 +350,7 @@ void RemoveUnusedRefSymbols(Assembler& as) {
   if (as.RefCount == 0) return;
   SymbolTable& t = as.symbols;
   const uint32_t before = t.SymbolCount;
+  SortSymbols(t);
   static constexpr char kOrder[] = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
   for (const char* c = kOrder; *c; ++c) {
     SymbolBucket& b = t.buckets[*c - 0x30];
@@ -328,7 +370,6 @@ void RemoveUnusedRefSymbols(Assembler& as) {
         previous->next = next;
       }
       b.unlinked = true;
-      b.sorted.erase(SortedNameOf(s));
       t.index.erase(s->name);
       s->next = nullptr;
       if (KindOf(*s) == KindSyscall && as.macro.MacroDefinitionCount > 0) {

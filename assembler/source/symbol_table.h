@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,37 +73,18 @@ struct NameOrder {
   }
 };
 
-// A symbol in a bucket's ordered set: the name's first eight bytes as one
-// big-endian number (zero-padded) beside the symbol, so that most
-// comparisons on the way down the tree read no name.
-struct SortedName {
-  uint64_t prefix;
-  Symbol* symbol;
-};
-uint64_t NamePrefix(std::string_view name);
-inline SortedName SortedNameOf(Symbol* s) {
-  return SortedName{NamePrefix(s->name), s};
-}
-struct SortedNameOrder {
-  bool operator()(const SortedName& a, const SortedName& b) const {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    return NameOrder{}(a.symbol->name, b.symbol->name);
-  }
-};
-
+// A bucket's list is brought into order when it is read (SortedBucket,
+// ForEachSymbol), not at every insertion: pass 1 only appends records, and
+// the names entered since the last reading are sorted once and merged in.
+// The counts are 32 bits wide so that a bucket of more than 65,535 names
+// keeps its middle where it belongs.
 struct SymbolBucket {
   Symbol* head = nullptr;
   Symbol* middle = nullptr;
-  uint16_t middlePos = 0;
-  uint16_t count = 0;
-  // The same names in order, to find an insertion point or the element in
-  // front of `middle` without walking the list.
-  // The keys are the symbols' own names, which never change or move.
-  std::set<SortedName, SortedNameOrder> sorted;
-  // The middle's element in `sorted`, kept while nothing was unlinked.
-  std::set<SortedName, SortedNameOrder>::iterator middleAt;
+  uint32_t middlePos = 0;
+  uint32_t count = 0;
   // Set when a symbol was unlinked: count and middlePos no longer give
-  // positions in the list, so the middle is found by walking.
+  // positions in the list, so a later insertion walks as the list rules say.
   bool unlinked = false;
 };
 
@@ -113,6 +93,7 @@ constexpr int kBucketCount = 48;  // first characters "0" (0x30) to "_" (0x5F)
 struct SymbolTable {
   SymbolBucket buckets[kBucketCount];
   std::deque<Symbol> records;  // never freed; addresses stay valid for the run
+  size_t recordsSorted = 0;    // records before this one are linked into their buckets
   SymbolIndex index;           // exact-name index beside the buckets
   Symbol* CurrentSymbol = nullptr;
   bool SymbolMissing = false;
@@ -140,10 +121,15 @@ void RemoveUnusedRefSymbols(Assembler& as);
 // Pass 2 with /X: one cross-reference record for NameBuffer on this line.
 void WriteXrefRecord(Assembler& as);
 void MarkMacrosUndefined(Assembler& as);
+// Links the names entered since the last call into their buckets, in order.
+void SortSymbols(SymbolTable& table);
+// The bucket of names starting with `first`, sorted.
+const SymbolBucket& SortedBucket(SymbolTable& table, char first);
 // Visits "?", "A".."Z", "_" buckets in order; local labels are never visited.
 template <typename Visit>
 void ForEachSymbol(SymbolTable& table, Visit visit) {
   static constexpr char kOrder[] = "?ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  SortSymbols(table);
   for (const char* c = kOrder; *c; ++c) {
     for (Symbol* s = table.buckets[*c - 0x30].head; s;) {
       Symbol* next = s->next;  // the visitor may unlink s

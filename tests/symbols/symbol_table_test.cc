@@ -57,7 +57,7 @@ class SymbolTableTest : public ::testing::Test {
     DefineSymbol(as, kind);
   }
 
-  const SymbolBucket& Bucket(char first) { return as.symbols.buckets[first - 0x30]; }
+  const SymbolBucket& Bucket(char first) { return SortedBucket(as.symbols, first); }
 
   static std::vector<std::string> Names(const SymbolBucket& b) {
     std::vector<std::string> names;
@@ -117,6 +117,19 @@ TEST_F(SymbolTableTest, MiddleFollowsEveryInsertionOrder) {
     EXPECT_EQ(Names(Bucket('N')), sorted);
     EXPECT_EQ(as.symbols.SymbolCount, names.size());
   }
+}
+
+// More names with one initial letter than 16 bits count: the count and
+// the middle's position go on, and the middle stays in the middle.
+TEST_F(SymbolTableTest, ABucketOfMoreThan65535NamesKeepsItsMiddle) {
+  constexpr int kNames = 70000;
+  for (int i = kNames - 1; i >= 0; --i) Enter(Numbered('W', 100000 + i));
+  const SymbolBucket& b = Bucket('W');
+  EXPECT_EQ(b.count, static_cast<uint32_t>(kNames));
+  EXPECT_EQ(b.middlePos, static_cast<uint32_t>(kNames / 2 + 1));
+  ASSERT_NE(b.middle, nullptr);
+  EXPECT_EQ(b.middle->name, Numbered('W', 100000 + kNames / 2));
+  ExpectMiddleInvariant(b);
 }
 
 TEST_F(SymbolTableTest, NamesOrderAsUnsignedBytesWithPrefixesFirst) {
@@ -369,7 +382,7 @@ TEST_F(SymbolTableTest, UnusedRefSymbolsAreRemoved) {
   Enter("REAL");  // an ordinary symbol stays
   const uint32_t before = as.symbols.SymbolCount;
   const SymbolBucket& r = Bucket('R');
-  const uint16_t count = r.count, middlePos = r.middlePos;
+  const uint32_t count = r.count, middlePos = r.middlePos;
 
   as.RefCount = 1;
   RemoveUnusedRefSymbols(as);
@@ -444,6 +457,15 @@ TEST_F(SymbolTableTest, EveryNameLeftIsFoundInAnyOrderOfInsertionAndRemoval) {
     }
     a.RefCount = 1;
     RemoveUnusedRefSymbols(a);
+    // Names entered after the removal go into the shortened lists as well.
+    for (int n = 0; n < 5; ++n) {
+      std::string name(1, kFirst[random() % 5]);
+      name += "Z" + std::to_string(random() % 100);
+      if (names.insert(name).second) {
+        enter(name);
+        left.insert(name);
+      }
+    }
 
     a.SecondPass = true;
     for (const std::string& name : names) {
@@ -457,7 +479,7 @@ TEST_F(SymbolTableTest, EveryNameLeftIsFoundInAnyOrderOfInsertionAndRemoval) {
     }
     std::set<std::string> listed;
     for (char first : std::string(kFirst)) {
-      const SymbolBucket& b = a.symbols.buckets[first - 0x30];
+      const SymbolBucket& b = SortedBucket(a.symbols, first);
       std::vector<std::string> list;
       bool middleListed = b.middle == nullptr && b.head == nullptr;
       for (Symbol* s = b.head; s; s = s->next) {
