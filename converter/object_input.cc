@@ -77,17 +77,18 @@ bool OpenObjectInputPath(ObjectInput& input, const std::string& hostPath) {
 
 bool RefillObjectInput(ObjectInput& input) {
   if (input.fd < 0) return false;
-  std::size_t keep = 0;
-  if (input.marked && !input.seekable) {
-    // Input that cannot be sought back keeps the marked bytes.
-    const auto from = static_cast<std::size_t>(input.mark - input.blockStart);
-    input.block.erase(0, from);
-    input.blockStart = input.mark;
-    keep = input.block.size();
-  } else {
-    input.blockStart += input.block.size();
-    input.block.clear();
+  // The bytes from the mark on stay, so that the record being checked is read
+  // again from memory. Input that cannot be sought back keeps them whatever
+  // their number; a file keeps them while they are few and is sought back
+  // otherwise.
+  std::size_t drop = input.block.size();
+  if (input.marked && input.mark >= input.blockStart) {
+    const auto fromMark = static_cast<std::size_t>(input.mark - input.blockStart);
+    if (!input.seekable || input.block.size() - fromMark <= kInputBlock) drop = fromMark;
   }
+  input.block.erase(0, drop);
+  input.blockStart += drop;
+  const std::size_t keep = input.block.size();
   input.block.resize(keep + kInputBlock);
   input.pos = keep;
   for (;;) {

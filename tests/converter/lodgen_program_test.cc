@@ -279,18 +279,22 @@ TEST_F(RoundTrip, SectionLargerThanTheBuffer) {
   }
 }
 
-// Each record is read twice (checked, then acted on): a file is sought back,
-// a pipe keeps the record in memory. Records cross the input blocks both ways;
+// Each record is read twice (checked, then acted on): the input keeps a
+// record that crosses the end of a block, and a file whose record is longer
+// than a block is sought back to it. Records cross the input blocks both ways;
 // the module is read a second time one byte shifted (its first line ending
-// in a bare LF), so that the blocks also end inside a pair of digits.
+// in a bare LF), so that the blocks also end inside a pair of digits, and a
+// third time as a single record of 300,000 digits.
 TEST_F(LodgenTest, ModuleFromAFileOrAPipeGivesTheSameBytes) {
   std::vector<uint8_t> bytes(150000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 13 + i / 251);
   const std::string module = muf::Module(0x2000, bytes);
   std::string shifted = module;
   shifted.erase(shifted.find("\r\n"), 1);
+  const std::string oneRecord = muf::Header(0x2000, static_cast<uint32_t>(bytes.size())) +
+                                muf::At(0x2000, bytes) + muf::End();
   const std::string lodgen = Quote(LODGEN_PATH);
-  for (const std::string& text : {module, shifted}) {
+  for (const std::string& text : {module, shifted, oneRecord}) {
     Put("big.muf", text);
     for (const std::string& command :
          {lodgen + " big /b /n out/o < /dev/null", lodgen + " con /b /n out/o < big.muf",
