@@ -52,7 +52,6 @@ struct ConverterSettings {
 
 inline constexpr uint32_t MaxBufferSize = 65520;
 inline constexpr uint32_t MinBufferSize = 4096;
-inline constexpr std::size_t BlockSize = 256;
 
 // The gathered code. Addresses are byte addresses after transformation.
 struct ImageState {
@@ -76,9 +75,6 @@ struct ReaderState {
   bool InCommand = false;
   bool ModuleEnded = false;
   bool checking = false;  // a record is read to be checked: nothing is acted on
-  char current = 0;
-  std::array<uint8_t, BlockSize> blockBuffer{};  // stream mode, byte files
-  std::size_t blockCount = 0;
 };
 
 // Where the output bytes go: kept in `bytes` (tests) or passed on to the

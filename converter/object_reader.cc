@@ -106,12 +106,25 @@ uint64_t ReadObjectSize(ConverterRun& run) {
   return size;
 }
 
-// The bytes that go to the output in stream mode, gaps included.
-void StreamByte(ConverterRun& run, uint8_t b) {
-  WriteStreamByte(run, b);
+// The bytes that go to the output in stream mode, gaps included, with a "."
+// on the console whenever the address passes a multiple of 1024.
+void StreamBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
+  WriteStreamBytes(run, bytes, n);
   ImageState& im = run.image;
-  ++im.StreamAddress;
-  if (im.StreamAddress % 1024 == 0) ProgressMark(run, '.');
+  const uint64_t before = im.StreamAddress;
+  im.StreamAddress = static_cast<uint32_t>(before + n);
+  for (uint64_t marks = ((before + n) >> 10) - (before >> 10); marks > 0; --marks) {
+    ProgressMark(run, '.');
+  }
+}
+
+// A gap in stream mode: fill bytes up to address `a`.
+void StreamFillTo(ConverterRun& run, uint32_t a) {
+  std::array<uint8_t, 1024> fill;
+  fill.fill(run.settings.fillByte);
+  while (run.image.StreamAddress < a) {
+    StreamBytes(run, fill.data(), std::min<std::size_t>(fill.size(), a - run.image.StreamAddress));
+  }
 }
 
 void OpenImage(ConverterRun& run, uint32_t a) {
@@ -136,7 +149,6 @@ void SetImageSize(ConverterRun& run, uint64_t size) {
   } else if ((s.format == FormatBinary || s.format == FormatHex) && !s.wantHeader) {
     if (im.mode != StreamMode) {
       im.mode = StreamMode;
-      run.reader.blockCount = 0;
       ConsoleText(run,
                   "\nBinary must be contiguous, because binary is longer than internal buffer.\n");
     }
@@ -156,7 +168,7 @@ void SetLoadPosition(ConverterRun& run, uint32_t a) {
       return;
     case StreamMode:
       if (a < im.StreamAddress) ConverterFail(run, 10);
-      while (im.StreamAddress < a) StreamByte(run, run.settings.fillByte);
+      StreamFillTo(run, a);
       return;
     case ImageMode:
       break;
@@ -180,26 +192,38 @@ void SetLoadPosition(ConverterRun& run, uint32_t a) {
   im.LoadOffset = a - im.FirstAddress;
 }
 
-void StoreDataByte(ConverterRun& run, uint8_t b) {
+// Data bytes of a load command, in the order they stand in the module.
+void StoreDataBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   ImageState& im = run.image;
   switch (im.mode) {
-    case ImageMode:
-      if (im.LoadOffset >= im.BufferSize || im.LoadOffset >= im.ImageBuffer.size()) {
-        ConverterFail(run, 4);
-      }
-      im.ImageBuffer[im.LoadOffset++] = b;
+    case ImageMode: {
+      const std::size_t limit = std::min<std::size_t>(im.BufferSize, im.ImageBuffer.size());
+      const std::size_t room = im.LoadOffset < limit ? limit - im.LoadOffset : 0;
+      const std::size_t fit = std::min(n, room);
+      if (fit > 0) std::memcpy(im.ImageBuffer.data() + im.LoadOffset, bytes, fit);
+      im.LoadOffset += static_cast<uint32_t>(fit);
+      if (fit < n) ConverterFail(run, 4);
       return;
+    }
     case StreamMode:
-      StreamByte(run, b);
+      StreamBytes(run, bytes, n);
       return;
     case UnsortedMode: {
+      // A full record goes out when the next byte arrives, so that the last
+      // one of a section can still be cut short by an address.
       RecordWriterState& w = run.writer;
-      uint16_t perRecord = run.settings.bytesPerLine > 0 ? run.settings.bytesPerLine : 1;
-      if (w.RecordCount >= perRecord) {
-        WriteDataRecord(run, 0);
-        w.RecordCount = 0;
+      const uint16_t perRecord = std::max<uint16_t>(run.settings.bytesPerLine, 1);
+      while (n > 0) {
+        if (w.RecordCount >= perRecord) {
+          WriteDataRecord(run, 0);
+          w.RecordCount = 0;
+        }
+        const std::size_t piece = std::min<std::size_t>(n, perRecord - w.RecordCount);
+        std::memcpy(im.ImageBuffer.data() + w.RecordCount, bytes, piece);
+        w.RecordCount = static_cast<uint16_t>(w.RecordCount + piece);
+        bytes += piece;
+        n -= piece;
       }
-      im.ImageBuffer[w.RecordCount++] = b;
       return;
     }
   }
@@ -217,26 +241,41 @@ constexpr std::array<int8_t, 256> kHexTable = BuildHexTable();
 
 // The bulk of a module: pairs of digits that stand together in the input
 // block are taken straight from it, with the checksum summed as
-// NextObjectChar would. Stops at anything else (a line end, the ".", a
-// digit pair cut by the block's end), which the caller reads one character
-// at a time.
+// NextObjectChar would. Checking only sums them; acting decodes them in
+// pieces. Stops at anything else (a line end, the ".", a digit pair cut by
+// the block's end), which the caller reads one character at a time.
 void ReadDigitPairs(ConverterRun& run) {
   ObjectInput& in = run.input;
   ReaderState& r = run.reader;
-  const bool acting = Acting(run);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(in.block.data());
-  size_t pos = in.pos;
-  const size_t size = in.block.size();
-  while (pos + 1 < size) {
-    const int high = kHexTable[bytes[pos]], low = kHexTable[bytes[pos + 1]];
-    if ((high | low) < 0) break;
-    r.ObjectChecksum =
-        static_cast<uint8_t>((r.ObjectChecksum + bytes[pos] + bytes[pos + 1]) & 0x7F);
-    r.current = static_cast<char>(bytes[pos + 1]);
-    pos += 2;
+  const auto* text = reinterpret_cast<const unsigned char*>(in.block.data());
+  const std::size_t size = in.block.size();
+  std::size_t pos = in.pos;
+  uint32_t sum = 0;
+  if (!Acting(run)) {
+    while (pos + 1 < size && (kHexTable[text[pos]] | kHexTable[text[pos + 1]]) >= 0) {
+      sum += text[pos] + text[pos + 1];
+      pos += 2;
+    }
+    r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + sum) & 0x7F);
     in.pos = pos;
-    if (acting) StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
+    return;
   }
+  std::array<uint8_t, 256> piece;
+  std::size_t n;
+  do {
+    n = 0;
+    while (n < piece.size() && pos + 1 < size) {
+      const int high = kHexTable[text[pos]], low = kHexTable[text[pos + 1]];
+      if ((high | low) < 0) break;
+      sum += text[pos] + text[pos + 1];
+      piece[n++] = static_cast<uint8_t>(high * 16 + low);
+      pos += 2;
+    }
+    r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + sum) & 0x7F);
+    sum = 0;
+    in.pos = pos;
+    if (n > 0) StoreDataBytes(run, piece.data(), n);
+  } while (n == piece.size());
 }
 
 void ReadLoadData(ConverterRun& run) {
@@ -248,7 +287,8 @@ void ReadLoadData(ConverterRun& run) {
     if (high < 0) ConverterFail(run, 0);
     int low = HexValue(NextObjectChar(run));
     if (low < 0) ConverterFail(run, 0);
-    if (Acting(run)) StoreDataByte(run, static_cast<uint8_t>(high * 16 + low));
+    const auto b = static_cast<uint8_t>(high * 16 + low);
+    if (Acting(run)) StoreDataBytes(run, &b, 1);
   }
 }
 
@@ -337,7 +377,7 @@ bool ReadCommand(ConverterRun& run) {
   ReaderState& r = run.reader;
   bool closesRecord = false;
   char first = NextObjectChar(run);
-  if (std::strchr("ACDLMS", first) == nullptr) ConverterFail(run, 6);
+  if (std::string_view("ACDLMS").find(first) == std::string_view::npos) ConverterFail(run, 6);
   r.InCommand = true;
   char second = NextObjectChar(run);
   switch (first * 256 + second) {
@@ -422,11 +462,21 @@ void ActOnRecord(ConverterRun& run) {
 }  // namespace
 
 char NextObjectChar(ConverterRun& run) {
+  ObjectInput& in = run.input;
   ReaderState& r = run.reader;
+  // Most characters are printable and already in the block.
+  if (in.pos < in.block.size()) {
+    const auto b = static_cast<unsigned char>(in.block[in.pos]);
+    if (b >= 0x20 && b < 0x80) {
+      ++in.pos;
+      r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + b) & 0x7F);
+      return static_cast<char>(b);
+    }
+  }
   for (;;) {
-    int b = NextInputByte(run.input);
+    int b = NextInputByte(in);
     if (b < 0) {
-      if (b == -2) ConverterIoFail(run, "reading " + run.driver.inputName + ": " + run.input.error);
+      if (b == -2) ConverterIoFail(run, "reading " + run.driver.inputName + ": " + in.error);
       ConverterFail(run, r.InCommand ? 6 : 9);
     }
     if (b == '\n') {
@@ -439,8 +489,7 @@ char NextObjectChar(ConverterRun& run) {
     }
     if (b < 0x20 || b >= 0x80) continue;
     r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + b) & 0x7F);
-    r.current = static_cast<char>(b);
-    return r.current;
+    return static_cast<char>(b);
   }
 }
 
@@ -475,9 +524,6 @@ void ReadObjectModule(ConverterRun& run) {
   if (im.mode == UnsortedMode) {
     if (run.writer.RecordCount > 0) WriteDataRecord(run, 0);
     WriteEndRecord(run);
-  } else if (im.mode == StreamMode && run.settings.byteFile && r.blockCount > 0) {
-    WriteByteBlock(run, r.blockCount);
-    r.blockCount = 0;
   }
   FlushProgressMarks(run);
 }

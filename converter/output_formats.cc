@@ -1,6 +1,8 @@
 #include "converter/output_formats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "common/text.h"
@@ -9,11 +11,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kBytePiece = 65000;
-
-void WriteLine(ConverterRun& run, std::string line) {
-  line += kLineEnd;
-  WriteOutputBytes(run, line);
-}
 
 void WriteBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   WriteOutputBytes(run, std::string_view(reinterpret_cast<const char*>(bytes), n));
@@ -37,17 +34,51 @@ void Put32High(uint8_t* at, uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
 
-// A record byte: its two digits on the line and its value in RecordSum.
-void AddRecordByte(ConverterRun& run, std::string& line, uint32_t b) {
-  b &= 0xFF;
-  line += HexDigits[b >> 4];
-  line += HexDigits[b & 15];
-  run.writer.RecordSum = static_cast<uint16_t>(run.writer.RecordSum + b);
+// The two digits of every byte value, so that a byte's digits are copied at once.
+constexpr std::array<char, 512> BuildDigitPairs() {
+  std::array<char, 512> pairs{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    pairs[2 * b] = HexDigits[b >> 4];
+    pairs[2 * b + 1] = HexDigits[b & 15];
+  }
+  return pairs;
+}
+constexpr std::array<char, 512> kDigitPairs = BuildDigitPairs();
+
+char* PutDigits(char* at, uint8_t b) {
+  std::memcpy(at, &kDigitPairs[2 * std::size_t{b}], 2);
+  return at + 2;
 }
 
-void AddAddressBytes(ConverterRun& run, std::string& line, uint32_t address, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) AddRecordByte(run, line, address >> (8 * i));
-}
+// A record being written: its text and the sum of the bytes it stands for.
+struct RecordText {
+  char* at;
+  uint32_t sum = 0;
+
+  void Byte(uint32_t b) {
+    at = PutDigits(at, static_cast<uint8_t>(b));
+    sum += b & 0xFF;
+  }
+  void Address(uint32_t address, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) Byte(address >> (8 * i));
+  }
+  void Data(const uint8_t* bytes, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      at = PutDigits(at, bytes[i]);
+      sum += bytes[i];
+    }
+  }
+  // The checksum digits and the line end.
+  void Close(uint8_t checksum) {
+    at = PutDigits(at, checksum);
+    std::memcpy(at, kLineEnd.data(), kLineEnd.size());
+    at += kLineEnd.size();
+  }
+};
+
+// The longest record line of at most 255 data bytes: "S3", count, four
+// address bytes, the data, checksum, line end.
+constexpr std::size_t kRecordText = 2 + 2 * (1 + 4 + 255 + 1) + 2;
 
 void WritePendingHeader(ConverterRun& run) {
   if (!run.writer.headerPending) return;
@@ -55,21 +86,23 @@ void WritePendingHeader(ConverterRun& run) {
   WriteHeaderRecord(run);
 }
 
-uint8_t IntelChecksum(uint16_t sum) {
+uint8_t IntelChecksum(uint32_t sum) {
   return static_cast<uint8_t>(0x100 - (sum & 0xFF));
 }
 
 // An Intel HEX record: count, 16-bit address, type, data, checksum.
 void WriteIntelRecord(ConverterRun& run, uint32_t address, int type, const uint8_t* data,
                       std::size_t count) {
-  std::string line(1, ':');
-  run.writer.RecordSum = 0;
-  AddRecordByte(run, line, static_cast<uint32_t>(count));
-  AddAddressBytes(run, line, address, 2);
-  AddRecordByte(run, line, static_cast<uint32_t>(type));
-  for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
-  line += HexText(IntelChecksum(run.writer.RecordSum), 2);
-  WriteLine(run, std::move(line));
+  char line[kRecordText];
+  line[0] = ':';
+  RecordText text{line + 1};
+  text.Byte(static_cast<uint32_t>(count));
+  text.Address(address, 2);
+  text.Byte(static_cast<uint32_t>(type));
+  text.Data(data, count);
+  text.Close(IntelChecksum(text.sum));
+  run.writer.RecordSum = static_cast<uint16_t>(text.sum);
+  WriteOutputBytes(run, std::string_view(line, static_cast<std::size_t>(text.at - line)));
 }
 
 // Data records carry 16 address bits. Above 64 KB an extended linear
@@ -93,8 +126,24 @@ void WriteIntelData(ConverterRun& run, const uint8_t* data, std::size_t count) {
     ProgressMark(run, '-');
   } while (done < count);
 }
-uint8_t MotorolaChecksum(uint16_t sum) {
+
+uint8_t MotorolaChecksum(uint32_t sum) {
   return static_cast<uint8_t>(~sum & 0xFF);
+}
+
+// A Motorola record into `line` (room for its data and kRecordText - 255
+// more): "S", the type digit, count, address, data, checksum. Answers its length.
+std::size_t FormatMotorolaRecord(ConverterRun& run, char* line, char type, uint32_t address,
+                                 int addressBytes, const uint8_t* data, std::size_t count) {
+  line[0] = 'S';
+  line[1] = type;
+  RecordText text{line + 2};
+  text.Byte(static_cast<uint32_t>(count + static_cast<std::size_t>(addressBytes) + 1));
+  text.Address(address, addressBytes);
+  text.Data(data, count);
+  text.Close(MotorolaChecksum(text.sum));
+  run.writer.RecordSum = static_cast<uint16_t>(text.sum);
+  return static_cast<std::size_t>(text.at - line);
 }
 
 void CloseHexLine(ConverterRun& run) {
@@ -117,7 +166,7 @@ void WriteBinaryImage(ConverterRun& run) {
     if (s.byteFile) {
       WriteBytes(run, w.headerBuffer.data(), 256);
     } else {
-      for (std::size_t i = 0; i < 256; ++i) WriteHexTextByte(run, w.headerBuffer[i]);
+      WriteHexTextBytes(run, w.headerBuffer.data(), 256);
     }
     ProgressMark(run, '-');
   }
@@ -130,9 +179,11 @@ void WriteBinaryImage(ConverterRun& run) {
     }
     return;
   }
-  for (std::size_t i = 0; i < im.ImageLength; ++i) {
-    WriteHexTextByte(run, image[i]);
-    if ((i + 1) % 256 == 0) ProgressMark(run, '-');
+  for (std::size_t done = 0; done < im.ImageLength;) {
+    const std::size_t piece = std::min<std::size_t>(256, im.ImageLength - done);
+    WriteHexTextBytes(run, image + done, piece);
+    done += piece;
+    if (piece == 256) ProgressMark(run, '-');
   }
   CloseHexLine(run);
 }
@@ -322,32 +373,35 @@ void WrapBytes(uint8_t* bytes, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) bytes[i] = ReverseBits(bytes[i]);
 }
 
-void WriteHexTextByte(ConverterRun& run, uint8_t b) {
+void WriteHexTextBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   RecordWriterState& w = run.writer;
-  char digits[2] = {HexDigits[b >> 4], HexDigits[b & 15]};
-  WriteOutputBytes(run, std::string_view(digits, 2));
-  ++w.RecordCount;
-  if (run.settings.bytesPerLine != 0 && w.RecordCount >= run.settings.bytesPerLine) {
-    WriteOutputBytes(run, kLineEnd);
-    w.RecordCount = 0;
+  const uint16_t perLine = run.settings.bytesPerLine;
+  // The text of a piece of bytes, line ends included, goes out at once.
+  char text[4096];
+  char* const last = text + sizeof text - 4;
+  char* at = text;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (at > last) {
+      WriteOutputBytes(run, std::string_view(text, static_cast<std::size_t>(at - text)));
+      at = text;
+    }
+    at = PutDigits(at, bytes[i]);
+    ++w.RecordCount;
+    if (perLine != 0 && w.RecordCount >= perLine) {
+      std::memcpy(at, kLineEnd.data(), kLineEnd.size());
+      at += kLineEnd.size();
+      w.RecordCount = 0;
+    }
   }
+  WriteOutputBytes(run, std::string_view(text, static_cast<std::size_t>(at - text)));
 }
 
-void WriteStreamByte(ConverterRun& run, uint8_t b) {
-  if (!run.settings.byteFile) {
-    WriteHexTextByte(run, b);
-    return;
+void WriteStreamBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
+  if (run.settings.byteFile) {
+    WriteBytes(run, bytes, n);
+  } else {
+    WriteHexTextBytes(run, bytes, n);
   }
-  ReaderState& r = run.reader;
-  if (r.blockCount == BlockSize) {
-    WriteByteBlock(run, BlockSize);
-    r.blockCount = 0;
-  }
-  r.blockBuffer[r.blockCount++] = b;
-}
-
-void WriteByteBlock(ConverterRun& run, std::size_t n) {
-  WriteBytes(run, run.reader.blockBuffer.data(), std::min(n, BlockSize));
 }
 
 void WriteDataRecord(ConverterRun& run, std::size_t from) {
@@ -360,47 +414,33 @@ void WriteDataRecord(ConverterRun& run, std::size_t from) {
     WriteIntelData(run, data, count);
     return;
   }
-  std::string line;
-  w.RecordSum = 0;
   const int type = run.settings.sRecordType;
-  line.assign(1, 'S');
-  line += static_cast<char>('0' + type);
-  AddRecordByte(run, line, static_cast<uint32_t>(count) + static_cast<uint32_t>(type) + 2);
-  AddAddressBytes(run, line, w.RecordAddress, type + 1);
-  for (std::size_t i = 0; i < count; ++i) AddRecordByte(run, line, data[i]);
-  line += HexText(MotorolaChecksum(w.RecordSum), 2);
-  WriteLine(run, std::move(line));
+  char line[kRecordText];
+  const std::size_t length = FormatMotorolaRecord(run, line, static_cast<char>('0' + type),
+                                                  w.RecordAddress, type + 1, data, count);
+  WriteOutputBytes(run, std::string_view(line, length));
   w.RecordAddress += static_cast<uint32_t>(count);
   ProgressMark(run, '-');
 }
 
 void WriteHeaderRecord(ConverterRun& run) {
   if (run.settings.format != FormatMotorola) return;
-  RecordWriterState& w = run.writer;
   const std::string& name = run.driver.inputName;
-  std::string line = "S0";
-  w.RecordSum = 0;
-  AddRecordByte(run, line, static_cast<uint32_t>(name.size() + 3));
-  AddAddressBytes(run, line, 0, 2);
-  for (char c : name) AddRecordByte(run, line, static_cast<unsigned char>(c));
-  line += HexText(MotorolaChecksum(w.RecordSum), 2);
-  WriteLine(run, std::move(line));
+  std::string line(name.size() + kRecordText, '\0');
+  const std::size_t length = FormatMotorolaRecord(
+      run, line.data(), '0', 0, 2, reinterpret_cast<const uint8_t*>(name.data()), name.size());
+  WriteOutputBytes(run, std::string_view(line.data(), length));
 }
 
 void WriteEndRecord(ConverterRun& run) {
-  RecordWriterState& w = run.writer;
   WritePendingHeader(run);
   const uint32_t entry = run.image.EntryAddress;
-  std::string line;
-  w.RecordSum = 0;
   if (run.settings.format == FormatMotorola) {
     const int type = run.settings.sRecordType;
-    line.assign(1, 'S');
-    line += static_cast<char>('0' + 10 - type);
-    AddRecordByte(run, line, static_cast<uint32_t>(type) + 2);
-    AddAddressBytes(run, line, entry, type + 1);
-    line += HexText(MotorolaChecksum(w.RecordSum), 2);
-    WriteLine(run, std::move(line));
+    char line[kRecordText];
+    const std::size_t length = FormatMotorolaRecord(run, line, static_cast<char>('0' + 10 - type),
+                                                    entry, type + 1, nullptr, 0);
+    WriteOutputBytes(run, std::string_view(line, length));
     return;
   }
   if (entry > 0xFFFF) {

@@ -20,9 +20,11 @@ bool IsByteFormat(OutputFormat format);
 // at all without a section.
 void WriteImage(ConverterRun& run);
 
-void WriteHexTextByte(ConverterRun& run, uint8_t b);
-void WriteStreamByte(ConverterRun& run, uint8_t b);
-void WriteByteBlock(ConverterRun& run, std::size_t n);
+// Hex text: two digits a byte, a line end after every bytesPerLine bytes
+// (none when it is 0).
+void WriteHexTextBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n);
+// Stream mode: a byte file gets the bytes as they are, hex text their digits.
+void WriteStreamBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n);
 
 // Intel or Motorola records. WriteDataRecord writes RecordCount bytes of
 // ImageBuffer from position `from` at RecordAddress and advances it.
