@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr std::size_t kInputBlock = 64 * 1024;
 
 std::string ErrorText(int code) {
   return std::strerror(code);
@@ -181,18 +183,19 @@ HostName ExactHostName(const std::string& hostPath) {
   return host;
 }
 
-bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host);
+bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host,
+                     InputReading reading);
 bool CreateMappedOutput(OutputFile& file, std::string_view name, HostName host,
                         bool replaceAtClose);
 
 }  // namespace
 
-bool OpenInputFile(InputFile& file, std::string_view dosName) {
-  return OpenMappedInput(file, dosName, MapDosName(dosName, false));
+bool OpenInputFile(InputFile& file, std::string_view dosName, InputReading reading) {
+  return OpenMappedInput(file, dosName, MapDosName(dosName, false), reading);
 }
 
-bool OpenHostInputFile(InputFile& file, const std::string& hostPath) {
-  return OpenMappedInput(file, hostPath, ExactHostName(hostPath));
+bool OpenHostInputFile(InputFile& file, const std::string& hostPath, InputReading reading) {
+  return OpenMappedInput(file, hostPath, ExactHostName(hostPath), reading);
 }
 
 bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAtClose) {
@@ -205,7 +208,54 @@ bool CreateHostOutputFile(OutputFile& file, const std::string& hostPath) {
 
 namespace {
 
-bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host) {
+// Appends the next block of a file read in blocks to data; false when a read
+// failed. At the end of the file, ended is set.
+bool ReadBlock(InputFile& file) {
+  const std::size_t kept = file.data.size();
+  file.data.resize(kept + kInputBlock);
+  for (;;) {
+    ssize_t got = read(file.fd, file.data.data() + kept, kInputBlock);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      file.data.resize(kept);
+      file.error = ErrorText(errno);
+      file.failed = true;
+      return false;
+    }
+    file.data.resize(kept + static_cast<std::size_t>(got));
+    if (got == 0) file.ended = true;
+    return true;
+  }
+}
+
+// Drops the bytes already read and appends blocks until data holds a line
+// end behind pos or the file ended. Answers the offset of that line end, or
+// npos.
+std::size_t ReadUpToLineEnd(InputFile& file) {
+  const char* found = static_cast<const char*>(
+      std::memchr(file.data.data() + file.pos, '\n', file.data.size() - file.pos));
+  if (found) return static_cast<std::size_t>(found - file.data.data());
+  file.data.erase(0, file.pos);
+  file.pos = 0;
+  while (!file.ended) {
+    const std::size_t searched = file.data.size();
+    if (!ReadBlock(file)) return std::string::npos;
+    found = static_cast<const char*>(
+        std::memchr(file.data.data() + searched, '\n', file.data.size() - searched));
+    if (found) return static_cast<std::size_t>(found - file.data.data());
+  }
+  return std::string::npos;
+}
+
+void SetLineEnd(InputFile& file) {
+  std::size_t lf = file.data.find('\n');
+  file.lineEnd =
+      (lf != std::string::npos && (lf == 0 || file.data[lf - 1] != '\r')) ? "\n" : "\r\n";
+}
+
+bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& host,
+                     InputReading reading) {
+  if (file.fd >= 0) close(file.fd);
   file = InputFile{};
   file.name = std::string(name);
   if (!host.valid) {
@@ -233,6 +283,20 @@ bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& hos
         file.error = ErrorText(EISDIR);
         return false;
       }
+      file.hostPath = host.path;
+      if (reading == InputReading::InBlocks && S_ISREG(info.st_mode)) {
+        // The first line end tells the file's kind: read up to it.
+        file.fd = fd;
+        file.ended = false;
+        file.data.reserve(kInputBlock);
+        ReadUpToLineEnd(file);
+        if (file.failed) {
+          close(file.fd);
+          file.fd = -1;
+          return false;
+        }
+        break;
+      }
       // One allocation of the right size: growing the text while reading
       // copied a large file several times over.
       if (S_ISREG(info.st_mode) && info.st_size > 0) {
@@ -241,24 +305,22 @@ bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& hos
       bool ok = ReadAll(fd, file.data, file.error);
       close(fd);
       if (!ok) return false;
-      file.hostPath = host.path;
       break;
     }
   }
-  std::size_t lf = file.data.find('\n');
-  file.lineEnd =
-      (lf != std::string::npos && (lf == 0 || file.data[lf - 1] != '\r')) ? "\n" : "\r\n";
+  SetLineEnd(file);
   file.open = true;
   return true;
 }
 
 }  // namespace
 
-bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
-  line.clear();
-  file.lineCut = false;
+bool NextTextLine(InputFile& file, std::string_view& line) {
+  line = {};
+  if (file.pos >= file.data.size() && file.ended) return false;
+  const std::size_t lf = ReadUpToLineEnd(file);
+  if (file.failed) return false;
   if (file.pos >= file.data.size()) return false;
-  std::size_t lf = file.data.find('\n', file.pos);
   std::size_t end = lf == std::string::npos ? file.data.size() : lf;
   std::size_t next = lf == std::string::npos ? file.data.size() : lf + 1;
   file.lastLineEnd = lf == std::string::npos ? "" : "\n";
@@ -266,30 +328,72 @@ bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
     --end;
     file.lastLineEnd = "\r\n";
   }
-  std::size_t length = end - file.pos;
-  if (length > maxLength) {
-    length = maxLength;
-    file.lineCut = true;
+  // A line that ends its block: the next block is read now, behind the line
+  // alone, so that AtEndOfFile answers rightly. The line is taken after, as
+  // data may move.
+  if (next == file.data.size() && !file.ended) {
+    file.data.erase(0, file.pos);
+    end -= file.pos;
+    next -= file.pos;
+    file.pos = 0;
+    if (!ReadBlock(file)) return false;
   }
-  line.assign(file.data, file.pos, length);
+  line = std::string_view(file.data.data() + file.pos, end - file.pos);
   file.pos = next;
   ++file.linesRead;
   return true;
 }
 
+bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength) {
+  line.clear();
+  file.lineCut = false;
+  std::string_view text;
+  if (!NextTextLine(file, text)) return false;
+  if (text.size() > maxLength) {
+    text = text.substr(0, maxLength);
+    file.lineCut = true;
+  }
+  line.assign(text);
+  return true;
+}
+
+bool RewindInputFile(InputFile& file) {
+  file.pos = 0;
+  file.linesRead = 0;
+  if (file.fd < 0) return true;
+  file.data.clear();
+  file.ended = false;
+  if (lseek(file.fd, 0, SEEK_SET) < 0) {
+    file.error = ErrorText(errno);
+    file.failed = true;
+    return false;
+  }
+  return ReadBlock(file);
+}
+
 std::size_t ReadBytes(InputFile& file, char* buffer, std::size_t count) {
-  std::size_t left = file.pos < file.data.size() ? file.data.size() - file.pos : 0;
-  if (count > left) count = left;
-  std::memcpy(buffer, file.data.data() + file.pos, count);
-  file.pos += count;
-  return count;
+  std::size_t done = 0;
+  for (;;) {
+    std::size_t left = file.pos < file.data.size() ? file.data.size() - file.pos : 0;
+    std::size_t step = std::min(count - done, left);
+    std::memcpy(buffer + done, file.data.data() + file.pos, step);
+    file.pos += step;
+    done += step;
+    if (done == count || file.ended) return done;
+    file.data.clear();
+    file.pos = 0;
+    if (!ReadBlock(file)) return done;
+  }
 }
 
 bool AtEndOfFile(const InputFile& file) {
-  return file.pos >= file.data.size();
+  return file.pos >= file.data.size() && file.ended;
 }
 
 void CloseInputFile(InputFile& file) {
+  if (file.fd >= 0) close(file.fd);
+  file.fd = -1;
+  file.ended = true;
   file.open = false;
   file.data.clear();
   file.data.shrink_to_fit();

@@ -16,8 +16,8 @@
 struct InputFile {
   std::string name;      // DOS name as given
   std::string hostPath;  // host path opened (empty for devices)
-  std::string data;      // the whole file
-  std::size_t pos = 0;   // next byte to read
+  std::string data;      // the whole file, or read in blocks: the block being read
+  std::size_t pos = 0;   // next byte to read in data
   bool open = false;     // opened and not closed
   std::string lineEnd;   // "\r\n" or "\n": the first line end in the file
                          // ("\r\n" when there is none)
@@ -26,17 +26,34 @@ struct InputFile {
   std::string_view lastLineEnd;
   uint32_t linesRead = 0;  // lines read so far
   std::string error;       // host error text of the last failure
+  // Read in blocks: the file stays open until its close; data ends with
+  // the whole last line read plus what follows it in its block.
+  int fd = -1;
+  bool ended = true;    // no byte left behind data (always so when read whole)
+  bool failed = false;  // a read failed after the open; error says why
 };
 
-// Opens a file (or CON, NUL) and reads it whole.
-bool OpenInputFile(InputFile& file, std::string_view dosName);
+// How a regular file is read: whole at its open, or a block at a time, so
+// that memory does not grow with the file (devices are always read whole).
+enum class InputReading { Whole, InBlocks };
+
+// Opens a file (or CON, NUL) and reads it whole, or its first block.
+bool OpenInputFile(InputFile& file, std::string_view dosName,
+                   InputReading reading = InputReading::Whole);
 // The same for a host path taken as it stands (a Linux-style command line):
 // no case-insensitive lookup, no device names.
-bool OpenHostInputFile(InputFile& file, const std::string& hostPath);
+bool OpenHostInputFile(InputFile& file, const std::string& hostPath,
+                       InputReading reading = InputReading::Whole);
 // Reads the next line without its line end (CR LF or a bare LF; a lone CR is
 // an ordinary character). A line longer than maxLength is cut to maxLength,
 // the rest skipped, and lineCut set. False at the end of the file.
 bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength);
+// The same without a copy or a cut: the line stays valid until the next read
+// from the file, its rewind or its close. False at the end of the file, or
+// when a read failed (failed and error set).
+bool NextTextLine(InputFile& file, std::string_view& line);
+// Reads the file again from its start. False when that failed (error set).
+bool RewindInputFile(InputFile& file);
 // Up to `count` bytes at the read position; answers how many were read.
 std::size_t ReadBytes(InputFile& file, char* buffer, std::size_t count);
 bool AtEndOfFile(const InputFile& file);

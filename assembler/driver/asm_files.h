@@ -29,8 +29,9 @@ void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text);
 // byte of it (a CR before the end of a line in a bare-LF file too); a last
 // line without an end gets the output's.
 void WriteFileLine(Assembler& as, AsmOutput& out);
-// Reads the next whole line of an input (callers cut it); false at its end.
-bool ReadInputLine(Assembler& as, InputFile& in, std::string& line);
+// The next whole line of an input (callers cut it), valid until the next
+// read from that input; false at its end. A failed read ends the run.
+bool ReadInputLine(Assembler& as, InputFile& in, std::string_view& line);
 // Ends the run after a failed file operation the messages do not name.
 [[noreturn]] void FailIo(Assembler& as, const std::string& what, const std::string& error);
 

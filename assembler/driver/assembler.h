@@ -89,8 +89,9 @@ struct Assembler {
   int DigitValue = 0;
   int CommentPos = 0;
   // The line as it stands in its file, not cut to the buffer: the annotated
-  // copies keep it whole, so a long line survives the replacement.
-  std::string FileLine;
+  // copies keep it whole, so a long line survives the replacement. It views
+  // the input's buffer, valid until the next read from that file.
+  std::string_view FileLine;
   std::string_view FileLineEnd;  // its own line end, "" when the file ended without one
 
   // --- command line and files ---

@@ -127,8 +127,9 @@ void ReadDefinitions(Assembler& as, int slash) {
 namespace {
 
 // Tries one candidate name; on success it becomes CurrentFileName.
-bool TryOpen(Assembler& as, InputFile& file, const std::string& name) {
-  if (!OpenInputFile(file, name)) return false;
+bool TryOpen(Assembler& as, InputFile& file, const std::string& name,
+             InputReading reading = InputReading::Whole) {
+  if (!OpenInputFile(file, name, reading)) return false;
   as.CurrentFileName = name;
   as.SearchFailed = 0;
   return true;
@@ -142,13 +143,14 @@ std::string InDirectory(const std::string& dir, const std::string& name, bool ho
 }
 
 bool TryDirectoryList(Assembler& as, InputFile& file, const std::string& list,
-                      const std::string& name, bool fold, bool host) {
+                      const std::string& name, bool fold, bool host,
+                      InputReading reading = InputReading::Whole) {
   size_t start = 0;
   for (size_t semi; (semi = list.find(';', start)) != std::string::npos; start = semi + 1) {
     std::string dir = list.substr(start, semi - start);
     if (dir.empty()) continue;
     if (fold) dir = Upcase(dir);
-    if (TryOpen(as, file, InDirectory(dir, name, host))) return true;
+    if (TryOpen(as, file, InDirectory(dir, name, host), reading)) return true;
   }
   return false;
 }
@@ -205,9 +207,12 @@ bool SearchSupportFile(Assembler& as, InputFile& file) {
 bool SearchInsertFile(Assembler& as, InputFile& file) {
   const std::string name = as.CurrentFileName;
   as.SearchFailed = 1;
-  if (!HasPath(name) && TryDirectoryList(as, file, as.InsertDirs, name, false, as.HostNames))
+  // Insert files are read a block at a time, like the source.
+  const InputReading reading = InputReading::InBlocks;
+  if (!HasPath(name) &&
+      TryDirectoryList(as, file, as.InsertDirs, name, false, as.HostNames, reading))
     return true;
-  if (TryOpen(as, file, name)) return true;
+  if (TryOpen(as, file, name, reading)) return true;
   as.CurrentFileName = name;
   return false;
 }
@@ -238,7 +243,10 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
     as.CurrentFileName.clear();
     ReportError(as, 109);
   }
-  if (!OpenInputFile(as.files.source, as.CurrentFileName)) ReportError(as, 104);
+  // Read a block at a time: memory does not grow with the source.
+  if (!OpenInputFile(as.files.source, as.CurrentFileName, InputReading::InBlocks)) {
+    ReportError(as, 104);
+  }
   as.SourceName = as.CurrentFileName;
   NoteFileRead(as, as.files.source);
   const bool lfOnly = as.files.source.lineEnd == "\n";

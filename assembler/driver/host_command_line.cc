@@ -261,7 +261,9 @@ void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args) {
     as.CurrentFileName = line.source + ".asm";
   }
   SetLine(as, "");
-  if (!OpenInputFile(as.files.source, as.CurrentFileName)) ReportError(as, 104);
+  if (!OpenInputFile(as.files.source, as.CurrentFileName, InputReading::InBlocks)) {
+    ReportError(as, 104);
+  }
   as.SourceName = as.CurrentFileName;
   NoteFileRead(as, as.files.source);
   const std::string& source = as.SourceName;

@@ -347,8 +347,10 @@ void RunPasses(Assembler& as) {
     }
     if (!as.opt.KeepRefSymbols) RemoveUnusedRefSymbols(as);
     if (as.macro.MacroDefinitionCount > 0) MarkMacrosUndefined(as);
-    as.files.source.pos = 0;  // the source is read again from its start
-    as.files.source.linesRead = 0;
+    as.FileLine = {};  // the source is read again from its start
+    if (!RewindInputFile(as.files.source)) {
+      FailIo(as, "Read error: " + as.files.source.name, as.files.source.error);
+    }
   }
   WriteObjectRecord(as, ObjEnd);
   WriteConsoleText(as, "\a");

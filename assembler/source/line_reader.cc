@@ -39,7 +39,6 @@ namespace {
 // False when the file has no line left.
 bool ReadFileLine(Assembler& as, InputFile& in) {
   const bool read = ReadInputLine(as, in, as.FileLine);
-  if (!read) as.FileLine.clear();
   as.FileLineEnd = in.lastLineEnd;
   SetLine(as, as.FileLine);
   NoteFileLine(as, in);
@@ -48,7 +47,7 @@ bool ReadFileLine(Assembler& as, InputFile& in) {
 
 }  // namespace
 
-bool LineCutInStatement(const std::string& fileLine) {
+bool LineCutInStatement(std::string_view fileLine) {
   const std::size_t kept = kLineMax - 2;
   if (fileLine.size() <= kept) return false;
   // The statement end of the whole line, by the rules of SkipToStatementEnd.
@@ -115,6 +114,7 @@ bool ReadLine(Assembler& as) {
 
 void CloseInsert(Assembler& as) {
   as.InsertActive = false;
+  as.FileLine = {};  // it viewed the insert file's buffer
   CloseInputFile(as.files.insert);
   if (as.InsertAnnotated) {
     as.InsertAnnotated = false;

@@ -81,7 +81,7 @@ bool ReadLine(Assembler& as);
 // The line as it stands in its file is longer than the line buffer holds and
 // its cut-off part is more than blanks and a comment: it would assemble
 // wrongly (error 11).
-bool LineCutInStatement(const std::string& fileLine);
+bool LineCutInStatement(std::string_view fileLine);
 // The .INS directive.
 void InsertDirective(Assembler& as);
 void CloseInsert(Assembler& as);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "tests/common/host_fixture.h"
@@ -29,20 +30,86 @@ TEST_F(FilesTest, ReadsLinesWithEitherLineEnd) {
       {"x\r", {"x\r"}, "\r\n"},
       {std::string("t\0u\t\n", 5), {std::string("t\0u\t", 4)}, "\n"},
   };
-  for (const Case& c : cases) {
-    Put("in.txt", c.data);
-    InputFile file;
-    ASSERT_TRUE(OpenInputFile(file, "D:\\IN.TXT")) << file.error;
-    EXPECT_EQ(file.lineEnd, c.lineEnd);
-    Lines lines;
-    std::string line;
-    while (ReadTextLine(file, line, 200)) lines.push_back(line);
-    EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.data);
-    EXPECT_EQ(file.linesRead, c.lines.size());
-    EXPECT_TRUE(AtEndOfFile(file));
-    EXPECT_FALSE(ReadTextLine(file, line, 200));
-    EXPECT_EQ(line, "");
+  for (InputReading reading : {InputReading::Whole, InputReading::InBlocks}) {
+    for (const Case& c : cases) {
+      Put("in.txt", c.data);
+      InputFile file;
+      ASSERT_TRUE(OpenInputFile(file, "D:\\IN.TXT", reading)) << file.error;
+      EXPECT_EQ(file.lineEnd, c.lineEnd);
+      EXPECT_EQ(AtEndOfFile(file), c.lines.empty());
+      Lines lines;
+      std::string line;
+      while (ReadTextLine(file, line, 200)) lines.push_back(line);
+      EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.data);
+      EXPECT_EQ(file.linesRead, c.lines.size());
+      EXPECT_TRUE(AtEndOfFile(file));
+      EXPECT_FALSE(ReadTextLine(file, line, 200));
+      EXPECT_EQ(line, "");
+      CloseInputFile(file);
+    }
   }
+}
+
+// Lines, each with its own end, split apart without the reader's help.
+std::vector<std::pair<std::string, std::string>> SplitLines(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) {
+      lines.emplace_back(text.substr(start), "");
+      break;
+    }
+    bool cr = lf > start && text[lf - 1] == '\r';
+    lines.emplace_back(text.substr(start, lf - start - cr), cr ? "\r\n" : "\n");
+    start = lf + 1;
+  }
+  return lines;
+}
+
+TEST_F(FilesTest, ReadingInBlocksGivesEveryLineAcrossBlockEndsAndAgainAfterARewind) {
+  // Blocks are 64 KB: a CR LF split by the first block end, a line that
+  // ends the second block exactly, a line longer than two blocks, a last
+  // line without an end.
+  std::string text;
+  auto lineEndingAt = [&text](std::size_t lf, const char* end) {
+    text += std::string(lf + 1 - text.size() - std::strlen(end), 'p') + end;
+  };
+  for (int i = 0; text.size() < 60000; ++i) {
+    text += std::string(static_cast<std::size_t>(i * 7 % 90), char('a' + i % 26));
+    text += i % 3 ? "\n" : "\r\n";
+  }
+  lineEndingAt(65536, "\r\n");
+  lineEndingAt(131071, "\n");
+  text += std::string(150000, 'L') + "\r\n";
+  for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  text += "last";
+  ASSERT_EQ(text.substr(65535, 2), "\r\n");
+  Put("big.asm", text);
+  const auto expected = SplitLines(text);
+
+  InputFile file;
+  ASSERT_TRUE(OpenInputFile(file, "D:\\BIG.ASM", InputReading::InBlocks)) << file.error;
+  EXPECT_EQ(file.lineEnd, "\r\n");
+  for (int round = 0; round < 2; ++round) {
+    std::size_t n = 0;
+    std::string_view line;
+    while (NextTextLine(file, line)) {
+      ASSERT_LT(n, expected.size());
+      ASSERT_EQ(line, expected[n].first) << "line " << n + 1;
+      ASSERT_EQ(file.lastLineEnd, expected[n].second) << "line " << n + 1;
+      ++n;
+      EXPECT_EQ(AtEndOfFile(file), n == expected.size()) << "line " << n;
+    }
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(file.linesRead, expected.size());
+    EXPECT_FALSE(file.failed);
+    // The buffer holds the longest line and two blocks, not the file.
+    EXPECT_LT(file.data.capacity(), 150000u + 3 * 65536u);
+    ASSERT_TRUE(RewindInputFile(file)) << file.error;
+  }
+  CloseInputFile(file);
+  EXPECT_TRUE(AtEndOfFile(file));
 }
 
 TEST_F(FilesTest, CutsOverLongLinesAndSkipsTheirRest) {
