@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "converter/hex_words.h"
 #include "converter/output_formats.h"
 
 namespace {
@@ -38,8 +39,22 @@ void ShowText(ConverterRun& run, std::string_view text) {
   if (Verbose(run)) ConsoleText(run, text);
 }
 
+// NextObjectChar for the common case, a printable byte already in the block.
+inline char NextChar(ConverterRun& run) {
+  ObjectInput& in = run.input;
+  if (in.pos < in.block.size()) {
+    const auto b = static_cast<unsigned char>(in.block[in.pos]);
+    if (b >= 0x20 && b < 0x80) {
+      ++in.pos;
+      run.reader.ObjectChecksum = static_cast<uint8_t>((run.reader.ObjectChecksum + b) & 0x7F);
+      return static_cast<char>(b);
+    }
+  }
+  return NextObjectChar(run);
+}
+
 void Expect(ConverterRun& run, char wanted) {
-  if (NextObjectChar(run) != wanted) ConverterFail(run, 3);
+  if (NextChar(run) != wanted) ConverterFail(run, 3);
 }
 
 // Reads a text up to "." (or also "," when commaEnds), showing it with
@@ -47,7 +62,7 @@ void Expect(ConverterRun& run, char wanted) {
 char ReadObjectText(ConverterRun& run, bool commaEnds) {
   std::string shown;
   for (;;) {
-    char c = NextObjectChar(run);
+    char c = NextChar(run);
     if (c == '.' || (commaEnds && c == ',')) {
       ShowText(run, shown);
       return c;
@@ -64,9 +79,9 @@ char ReadObjectText(ConverterRun& run, bool commaEnds) {
 
 // Two hexadecimal digits: a count or a checksum.
 int ReadObjectCount(ConverterRun& run) {
-  int high = HexValue(NextObjectChar(run));
+  int high = HexValue(NextChar(run));
   if (high < 0) ConverterFail(run, 0);
-  int low = HexValue(NextObjectChar(run));
+  int low = HexValue(NextChar(run));
   if (low < 0) ConverterFail(run, 0);
   return high * 16 + low;
 }
@@ -75,7 +90,7 @@ int ReadObjectCount(ConverterRun& run) {
 void ReadCountedText(ConverterRun& run, int count) {
   std::string shown;
   for (int i = 0; i < count; ++i) {
-    char c = NextObjectChar(run);
+    char c = NextChar(run);
     if (Verbose(run)) shown += c;
   }
   ShowText(run, shown);
@@ -86,7 +101,7 @@ uint32_t ReadHexNumber(ConverterRun& run) {
   uint32_t value = 0;
   int digits = 0;
   for (;;) {
-    char c = NextObjectChar(run);
+    char c = NextChar(run);
     int d = HexValue(c);
     if (d < 0) {
       if (c != '.') ConverterFail(run, 3);
@@ -239,53 +254,57 @@ constexpr std::array<int8_t, 256> BuildHexTable() {
 }
 constexpr std::array<int8_t, 256> kHexTable = BuildHexTable();
 
-// The bulk of a module: pairs of digits that stand together in the input
-// block are taken straight from it, with the checksum summed as
-// NextObjectChar would. Checking only sums them; acting decodes them in
-// pieces. Stops at anything else (a line end, the ".", a digit pair cut by
-// the block's end), which the caller reads one character at a time.
+// The bulk of a module: the digits that stand together in the input block
+// are taken straight from it, eight at a time, with the checksum summed as
+// NextObjectChar would. Checking only sums them; acting decodes them into
+// pieces and stores each piece. Stops at anything else (a line end, the ".",
+// a digit pair cut by the block's end), which the caller reads one character
+// at a time.
 void ReadDigitPairs(ConverterRun& run) {
   ObjectInput& in = run.input;
   ReaderState& r = run.reader;
   const auto* text = reinterpret_cast<const unsigned char*>(in.block.data());
   const std::size_t size = in.block.size();
+  const bool acting = Acting(run);
   std::size_t pos = in.pos;
-  uint32_t sum = 0;
-  if (!Acting(run)) {
-    while (pos + 1 < size && (kHexTable[text[pos]] | kHexTable[text[pos + 1]]) >= 0) {
-      sum += text[pos] + text[pos + 1];
-      pos += 2;
-    }
-    r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + sum) & 0x7F);
-    in.pos = pos;
-    return;
-  }
-  std::array<uint8_t, 256> piece;
+  std::array<uint8_t, 4 * kWordsPerLaneTotal> piece;
   std::size_t n;
   do {
     n = 0;
-    while (n < piece.size() && pos + 1 < size) {
-      const int high = kHexTable[text[pos]], low = kHexTable[text[pos + 1]];
-      if ((high | low) < 0) break;
-      sum += text[pos] + text[pos + 1];
-      piece[n++] = static_cast<uint8_t>(high * 16 + low);
-      pos += 2;
+    uint64_t lanes = 0;
+    for (int words = 0; words < kWordsPerLaneTotal && pos + 8 <= size; ++words) {
+      const uint64_t word = LoadWord(text + pos);
+      if (NotHexDigits(word) != 0) break;
+      lanes += DigitLaneSums(word);
+      if (acting) StoreDigitBytes(piece.data() + n, DigitBytes(word));
+      n += 4;
+      pos += 8;
+    }
+    uint32_t sum = LaneTotal(lanes);
+    if (n < piece.size()) {
+      // The last few pairs before whatever stops the digits.
+      while (pos + 1 < size) {
+        const int high = kHexTable[text[pos]], low = kHexTable[text[pos + 1]];
+        if ((high | low) < 0) break;
+        sum += text[pos] + text[pos + 1];
+        piece[n++] = static_cast<uint8_t>(high * 16 + low);
+        pos += 2;
+      }
     }
     r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + sum) & 0x7F);
-    sum = 0;
     in.pos = pos;
-    if (n > 0) StoreDataBytes(run, piece.data(), n);
-  } while (n == piece.size());
+    if (acting && n > 0) StoreDataBytes(run, piece.data(), n);
+  } while (n >= piece.size());
 }
 
 void ReadLoadData(ConverterRun& run) {
   for (;;) {
     ReadDigitPairs(run);
-    char c = NextObjectChar(run);
+    char c = NextChar(run);
     if (c == '.') return;
     int high = HexValue(c);
     if (high < 0) ConverterFail(run, 0);
-    int low = HexValue(NextObjectChar(run));
+    int low = HexValue(NextChar(run));
     if (low < 0) ConverterFail(run, 0);
     const auto b = static_cast<uint8_t>(high * 16 + low);
     if (Acting(run)) StoreDataBytes(run, &b, 1);
@@ -294,11 +313,11 @@ void ReadLoadData(ConverterRun& run) {
 
 void ReadChecksum(ConverterRun& run) {
   uint8_t computed = run.reader.ObjectChecksum;
-  char c = NextObjectChar(run);
+  char c = NextChar(run);
   if (c != '.') {
     int high = HexValue(c);
     if (high < 0) ConverterFail(run, 0);
-    int low = HexValue(NextObjectChar(run));
+    int low = HexValue(NextChar(run));
     if (low < 0) ConverterFail(run, 0);
     if (high * 16 + low != computed) {
       ConsoleText(run, HexText(computed, 2));
@@ -311,11 +330,11 @@ void ReadChecksum(ConverterRun& run) {
 
 void ReadAddressDescriptor(ConverterRun& run) {
   uint32_t bits = 0;
-  char c = NextObjectChar(run);
+  char c = NextChar(run);
   while (c >= '0' && c <= '9') {
     bits = bits * 10 + static_cast<uint32_t>(c - '0');
     if (bits > 0xFFFF) ConverterFail(run, 8);
-    c = NextObjectChar(run);
+    c = NextChar(run);
   }
   if (bits == 0 || bits % 8 != 0) ConverterFail(run, 8);
   if (Acting(run)) run.image.MauScale = bits / 8;
@@ -334,10 +353,10 @@ void ReadAddressDescriptor(ConverterRun& run) {
 
 // The "AS" commands: G, L, S or P after the two letters.
 void ReadAddressCommand(ConverterRun& run) {
-  char which = NextObjectChar(run);
+  char which = NextChar(run);
   switch (which) {
     case 'G': {
-      NextObjectChar(run);  // the "," (any character is accepted)
+      NextChar(run);  // the "," (any character is accepted)
       uint32_t entry = ReadObjectAddress(run);
       if (Acting(run)) run.image.EntryAddress = entry;
       ShowField(run, "Startaddress:      ");
@@ -361,7 +380,7 @@ void ReadAddressCommand(ConverterRun& run) {
       return;
     }
     case 'P': {
-      while (NextObjectChar(run) != ',') {
+      while (NextChar(run) != ',') {
       }
       uint32_t a = ReadObjectAddress(run);
       if (Acting(run)) SetLoadPosition(run, a);
@@ -372,14 +391,28 @@ void ReadAddressCommand(ConverterRun& run) {
   }
 }
 
+bool IsCommandLetter(char c) {
+  switch (c) {
+    case 'A':
+    case 'C':
+    case 'D':
+    case 'L':
+    case 'M':
+    case 'S':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One command; answers true when it closes a record ("CS" or "ME").
 bool ReadCommand(ConverterRun& run) {
   ReaderState& r = run.reader;
   bool closesRecord = false;
-  char first = NextObjectChar(run);
-  if (std::string_view("ACDLMS").find(first) == std::string_view::npos) ConverterFail(run, 6);
+  char first = NextChar(run);
+  if (!IsCommandLetter(first)) ConverterFail(run, 6);
   r.InCommand = true;
-  char second = NextObjectChar(run);
+  char second = NextChar(run);
   switch (first * 256 + second) {
     case 'M' * 256 + 'B':
       ShowField(run, "Module Begin:      ");
@@ -464,15 +497,6 @@ void ActOnRecord(ConverterRun& run) {
 char NextObjectChar(ConverterRun& run) {
   ObjectInput& in = run.input;
   ReaderState& r = run.reader;
-  // Most characters are printable and already in the block.
-  if (in.pos < in.block.size()) {
-    const auto b = static_cast<unsigned char>(in.block[in.pos]);
-    if (b >= 0x20 && b < 0x80) {
-      ++in.pos;
-      r.ObjectChecksum = static_cast<uint8_t>((r.ObjectChecksum + b) & 0x7F);
-      return static_cast<char>(b);
-    }
-  }
   for (;;) {
     int b = NextInputByte(in);
     if (b < 0) {
