@@ -56,12 +56,17 @@ void Fail(OutputFile& file, const std::string& error) {
   file.failed = true;
 }
 
+bool WriteNow(OutputFile& file, std::string_view bytes) {
+  if (file.fd == 1) std::fflush(stdout);  // console text written before comes first
+  std::string error;
+  if (!WriteAll(file.fd, bytes.data(), bytes.size(), error)) Fail(file, error);
+  return !file.failed;
+}
+
 bool Flush(OutputFile& file) {
   if (file.failed) return false;
   if (file.buffer.empty()) return true;
-  if (file.fd == 1) std::fflush(stdout);  // console text written before comes first
-  std::string error;
-  if (!WriteAll(file.fd, file.buffer.data(), file.buffer.size(), error)) Fail(file, error);
+  WriteNow(file, file.buffer);
   file.buffer.clear();
   return !file.failed;
 }
@@ -476,8 +481,15 @@ bool WriteOutput(OutputFile& file, std::string_view bytes) {
     return false;
   }
   if (file.failed) return false;
+  if (file.buffer.size() + bytes.size() < kFlushSize) {
+    file.buffer.append(bytes);
+    return true;
+  }
+  // A block as large as the buffer goes to the file as it stands, after
+  // what the buffer holds, instead of being copied into it first.
+  if (!Flush(file)) return false;
+  if (bytes.size() >= kFlushSize) return WriteNow(file, bytes);
   file.buffer.append(bytes);
-  if (file.buffer.size() >= kFlushSize) return Flush(file);
   return true;
 }
 
