@@ -376,24 +376,31 @@ void WrapBytes(uint8_t* bytes, std::size_t length) {
 void WriteHexTextBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   RecordWriterState& w = run.writer;
   const uint16_t perLine = run.settings.bytesPerLine;
-  // The text of a piece of bytes, line ends included, goes out at once.
+  // The text of many bytes, line ends included, goes out at once.
   char text[4096];
-  char* const last = text + sizeof text - 4;
   char* at = text;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (at > last) {
+  while (n > 0) {
+    const auto room = static_cast<std::size_t>(text + sizeof text - at - kLineEnd.size()) / 2;
+    if (room == 0) {
       WriteOutputBytes(run, std::string_view(text, static_cast<std::size_t>(at - text)));
       at = text;
+      continue;
     }
-    at = PutDigits(at, bytes[i]);
-    ++w.RecordCount;
+    // The bytes up to the next line end, as many as there is room for.
+    std::size_t stretch = n;
+    if (perLine != 0) stretch = std::min<std::size_t>(n, std::max(perLine - w.RecordCount, 1));
+    stretch = std::min(stretch, room);
+    for (std::size_t i = 0; i < stretch; ++i) at = PutDigits(at, bytes[i]);
+    bytes += stretch;
+    n -= stretch;
+    w.RecordCount = static_cast<uint16_t>(w.RecordCount + stretch);
     if (perLine != 0 && w.RecordCount >= perLine) {
       std::memcpy(at, kLineEnd.data(), kLineEnd.size());
       at += kLineEnd.size();
       w.RecordCount = 0;
     }
   }
-  WriteOutputBytes(run, std::string_view(text, static_cast<std::size_t>(at - text)));
+  if (at > text) WriteOutputBytes(run, std::string_view(text, static_cast<std::size_t>(at - text)));
 }
 
 void WriteStreamBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,54 @@ TEST(StreamMode, HexTextGetsItsLastLineEnd) {
   ASSERT_EQ(Convert(run, module), -1);
   EXPECT_EQ(run.output.bytes, "00000102\r\n03\r\n");
 }
+
+// A long stream goes out in pieces of every size (a gap filled a kilobyte at
+// a time, data decoded 256 bytes at a time, text gathered in blocks); the file
+// is the bytes one after the other all the same, with a "." on the console
+// for every address that is a multiple of 1024.
+struct StreamCase {
+  OutputFormat format;
+  uint16_t bytesPerLine;
+};
+
+class StreamPieces : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(StreamPieces, MakeTheSameFileAsByteByByte) {
+  const StreamCase& c = GetParam();
+  ConverterRun run = FreshRun(c.format);
+  run.settings.bytesPerLine = c.bytesPerLine;
+  run.settings.fillByte = 0x55;
+  const uint32_t low = 0x10100;
+  const std::vector<uint8_t> first = muf::Counting(3000, 7), second = muf::Counting(700, 200);
+  std::string module = muf::Header(low, 0x20000) + muf::At(low + 5, first) +
+                       muf::At(low + 9000, second) + muf::End();
+  ASSERT_EQ(Convert(run, module), -1) << run.console.output;
+
+  std::string image(9000 + second.size(), '\x55');
+  std::copy(first.begin(), first.end(), image.begin() + 5);
+  std::copy(second.begin(), second.end(), image.begin() + 9000);
+  std::string expected = image;
+  if (c.format == FormatHex) {
+    expected.clear();
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      expected += muf::Hex(static_cast<uint8_t>(image[i]), 2);
+      if (c.bytesPerLine != 0 && (i + 1) % c.bytesPerLine == 0) expected += "\r\n";
+    }
+    if (c.bytesPerLine != 0 && image.size() % c.bytesPerLine != 0) expected += "\r\n";
+  }
+  EXPECT_EQ(run.output.bytes, expected);
+  std::string marks = run.console.output;
+  const std::string notice = "because binary is longer than internal buffer.";
+  ASSERT_NE(marks.find(notice), std::string::npos);
+  marks.erase(marks.find(notice), notice.size());
+  const auto dots = std::count(marks.begin(), marks.end(), '.');
+  EXPECT_EQ(dots, ((low + image.size()) >> 10) - (low >> 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StreamPieces,
+                         testing::Values(StreamCase{FormatBinary, 0}, StreamCase{FormatHex, 0},
+                                         StreamCase{FormatHex, 1}, StreamCase{FormatHex, 7},
+                                         StreamCase{FormatHex, 39}, StreamCase{FormatHex, 250}));
 
 TEST(UnsortedMode, RecordsFollowTheDataAsItArrives) {
   ConverterRun run = FreshRun(FormatIntel);
