@@ -58,9 +58,8 @@ void ResetRefSetValue(Assembler& as) {
   SkipBlanks(as);
   if (!EvaluateExpression(as, 32, 0x0C)) return;
   // Found through the index, not LookupSymbol: this is no use of the name.
-  auto found = as.symbols.index.find(name);
-  if (found == as.symbols.index.end()) return;
-  Symbol* s = found->second;
+  Symbol* s = FindSymbol(as.symbols, name);
+  if (!s) return;
   if ((s->flags & SYM_FROM_REF) && (s->flags & 0x87) == 0x84) s->value = as.ExprValue;
 }
 

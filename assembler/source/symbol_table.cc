@@ -31,10 +31,8 @@ SymbolBucket& BucketOf(SymbolTable& table, std::string_view name) {
   return table.buckets[first - 0x30];
 }
 
-Symbol* NewSymbol(SymbolTable& table, const std::string& name) {
-  Symbol& s = table.records.emplace_back();
-  s.name = name;
-  table.index.emplace(&s);
+Symbol* NewSymbol(SymbolTable& table, std::string_view name, uint32_t tag) {
+  Symbol& s = NewSymbolRecord(table, name, tag);
   ++table.SymbolCount;
   return &s;
 }
@@ -123,124 +121,23 @@ Value ApcValue(const Assembler& as) {
   return as.ApcSymbol ? as.ApcSymbol->value : 0;
 }
 
-// Names are a few characters long: a plain loop beats a call to memcmp.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (a[k] != b[k]) return false;
-  }
-  return true;
-}
-
-// FNV-1a over the name's bytes.
-uint64_t NameHash(std::string_view name) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (unsigned char c : name) h = (h ^ c) * 0x100000001B3ull;
-  return h;
-}
-
-// The home slot of a hash: its top bits after a multiplicative mix, so that
-// names differing only in their last digit spread over the table.
-size_t HomeSlot(uint64_t hash, size_t mask) {
-  return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-constexpr size_t kNoSlot = SIZE_MAX;
-
-uint64_t SlotOf(uint64_t hash, size_t number) {
-  return (hash >> 32) << 32 | (number + 1);
-}
-size_t EntryOf(uint64_t slot) {
-  return static_cast<size_t>(slot & 0xFFFFFFFF) - 1;
-}
-
-// The slot holding the name, or kNoSlot.
-size_t FindSlot(const SymbolIndex& index, std::string_view name, uint64_t hash) {
-  if (index.slots.empty()) return kNoSlot;
-  const size_t mask = index.slots.size() - 1;
-  for (size_t i = HomeSlot(hash, mask);; i = (i + 1) & mask) {
-    const uint64_t slot = index.slots[i];
-    if (slot == 0) return kNoSlot;
-    if (slot >> 32 == hash >> 32 && SameName(index.entries[EntryOf(slot)].second->name, name)) {
-      return i;
-    }
-  }
-}
-
-void PlaceSlot(SymbolIndex& index, uint64_t hash, size_t number) {
-  const size_t mask = index.slots.size() - 1;
-  size_t i = HomeSlot(hash, mask);
-  while (index.slots[i] != 0) i = (i + 1) & mask;
-  index.slots[i] = SlotOf(hash, number);
-}
-
 }  // namespace
 
-const SymbolIndex::Entry* SymbolIndex::find(std::string_view name) const {
-  const size_t i = FindSlot(*this, name, NameHash(name));
-  return i == kNoSlot ? end() : &entries[EntryOf(slots[i])];
-}
-
-void SymbolIndex::emplace(Symbol* symbol) {
-  const uint64_t hash = NameHash(symbol->name);
-  if (FindSlot(*this, symbol->name, hash) != kNoSlot) return;
-  if ((entries.size() + 1) * 4 > slots.size() * 3) {
-    slots.assign(std::max<size_t>(256, slots.size() * 2), 0);
-    for (size_t n = 0; n < entries.size(); ++n) {
-      PlaceSlot(*this, NameHash(entries[n].second->name), n);
-    }
-  }
-  entries.push_back(Entry{symbol});
-  PlaceSlot(*this, hash, entries.size() - 1);
-}
-
-void SymbolIndex::erase(std::string_view name) {
-  size_t hole = FindSlot(*this, name, NameHash(name));
-  if (hole == kNoSlot) return;
-  const size_t number = EntryOf(slots[hole]);
-  const size_t mask = slots.size() - 1;
-  // Backward shift: every slot of the run behind the hole whose home does
-  // not lie between the hole and itself moves into the hole, so that no
-  // probe sequence is broken and no tombstone is left.
-  for (size_t j = (hole + 1) & mask; slots[j] != 0; j = (j + 1) & mask) {
-    const size_t home = HomeSlot(NameHash(entries[EntryOf(slots[j])].second->name), mask);
-    const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
-    if (homeInRange) continue;
-    slots[hole] = slots[j];
-    hole = j;
-  }
-  slots[hole] = 0;
-  // The last entry takes the erased one's place; its slot follows it.
-  const size_t last = entries.size() - 1;
-  if (number != last) {
-    const uint64_t hash = NameHash(entries[last].second->name);
-    size_t i = HomeSlot(hash, mask);
-    while (EntryOf(slots[i]) != last) i = (i + 1) & mask;
-    slots[i] = SlotOf(hash, number);
-    entries[number] = entries[last];
-  }
-  entries.pop_back();
-}
-
-void SymbolIndex::clear() {
-  entries.clear();
-  slots.clear();
-}
-
 void SortSymbols(SymbolTable& table) {
-  if (table.recordsSorted == table.records.size()) return;
-  const auto from = table.records.begin() + static_cast<std::ptrdiff_t>(table.recordsSorted);
+  const size_t from = table.recordsSorted, to = table.records.size();
+  if (from == to) return;
   size_t counts[kBucketCount] = {};
-  for (auto r = from; r != table.records.end(); ++r)
-    ++counts[&BucketOf(table, r->name) - table.buckets];
+  for (size_t n = from; n < to; ++n)
+    ++counts[&BucketOf(table, table.records[n].name) - table.buckets];
   std::vector<SortedName> fresh[kBucketCount];
   for (int k = 0; k < kBucketCount; ++k) fresh[k].reserve(counts[k]);
-  for (auto r = from; r != table.records.end(); ++r) {
-    SymbolBucket& b = BucketOf(table, r->name);
+  for (size_t n = from; n < to; ++n) {
+    Symbol& s = table.records[n];
+    SymbolBucket& b = BucketOf(table, s.name);
     if (b.unlinked) {
-      InsertByWalk(b, &*r);  // in the order the names came
+      InsertByWalk(b, &s);  // in the order the names came
     } else {
-      fresh[&b - table.buckets].push_back(SortedName{NamePrefix(r->name), &*r});
+      fresh[&b - table.buckets].push_back(SortedName{NamePrefix(s.name), &s});
     }
   }
   for (int k = 0; k < kBucketCount; ++k) {
@@ -248,7 +145,7 @@ void SortSymbols(SymbolTable& table) {
     std::sort(fresh[k].begin(), fresh[k].end());
     MergeIntoBucket(table.buckets[k], fresh[k]);
   }
-  table.recordsSorted = table.records.size();
+  table.recordsSorted = to;
 }
 
 const SymbolBucket& SortedBucket(SymbolTable& table, char first) {
@@ -260,7 +157,7 @@ void ClearSymbolTable(SymbolTable& table) {
   // Records stay allocated: references to them remain valid for the run.
   for (SymbolBucket& b : table.buckets) b = SymbolBucket{};
   table.recordsSorted = table.records.size();
-  table.index.clear();
+  ClearIndex(table.index);
   table.CurrentSymbol = nullptr;
   table.SymbolMissing = false;
   table.SymbolCount = 0;
@@ -270,35 +167,36 @@ void LookupSymbol(Assembler& as) {
   SymbolTable& t = as.symbols;
   t.SymbolMissing = true;
   t.CurrentSymbol = nullptr;
-  auto found = t.index.find(as.NameBuffer);
-  if (found == t.index.end()) return;
-  t.CurrentSymbol = found->second;
+  Symbol* found = FindSymbol(t, as.NameBuffer);
+  if (!found) return;
+  t.CurrentSymbol = found;
   t.SymbolMissing = false;
-  found->second->flags |= SYM_USED;
+  found->flags |= SYM_USED;
 }
 
 void EnterSymbol(Assembler& as) {
   SymbolTable& t = as.symbols;
-  auto found = t.index.find(as.NameBuffer);
+  const uint32_t tag = NameTag(as.NameBuffer);
+  Symbol* found = FindSymbol(t, as.NameBuffer, tag);
   if (as.SecondPass) {
-    if (found == t.index.end()) {
+    if (!found) {
       t.SymbolMissing = true;
       t.CurrentSymbol = nullptr;
       ReportError(as, 110);  // pass 1 never met this name
       return;
     }
-    t.CurrentSymbol = found->second;
+    t.CurrentSymbol = found;
     t.SymbolMissing = false;
-    found->second->flags |= SYM_USED;
+    found->flags |= SYM_USED;
     if (as.opt.XrefOn) WriteXrefRecord(as);
     return;
   }
-  if (found != t.index.end()) {
-    t.CurrentSymbol = found->second;
+  if (found) {
+    t.CurrentSymbol = found;
     t.SymbolMissing = false;
-    found->second->flags |= SYM_USED;
+    found->flags |= SYM_USED;
   } else {
-    t.CurrentSymbol = NewSymbol(t, as.NameBuffer);
+    t.CurrentSymbol = NewSymbol(t, as.NameBuffer, tag);
     t.SymbolMissing = true;
   }
   if (t.LoadingRefFile) t.CurrentSymbol->flags |= SYM_FROM_REF;
@@ -370,7 +268,7 @@ void RemoveUnusedRefSymbols(Assembler& as) {
         previous->next = next;
       }
       b.unlinked = true;
-      t.index.erase(s->name);
+      RemoveFromIndex(t, *s);
       s->next = nullptr;
       if (KindOf(*s) == KindSyscall && as.macro.MacroDefinitionCount > 0) {
         --as.macro.MacroDefinitionCount;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +24,9 @@ constexpr uint8_t SYM_USED = 0x20;
 constexpr uint8_t SYM_FROM_REF = 0x40;
 constexpr uint8_t SYM_SET = 0x80;
 
-struct Symbol {
+// One record fills one cache line: a lookup that finds the name reads the
+// flags and the value from the line it compared the name in.
+struct alignas(64) Symbol {
   Symbol* next = nullptr;           // next symbol of the bucket, ascending name order
   XrefLine* xrefLines = nullptr;    // line numbers of the cross reference
   MacroDescriptor* body = nullptr;  // macro body, or PredefinedMarker
@@ -34,31 +35,31 @@ struct Symbol {
   std::string name;
 };
 
-// The exact-name index: open addressing with linear probing. A lookup hashes
-// the name once and reads the slot array, the entry and the symbol; no key is
-// copied (the names are the symbols' own). find, end and ->second read as a
-// map's do; an entry pointer is valid until the next emplace or erase.
-struct SymbolIndex {
-  struct Entry {
-    Symbol* second = nullptr;
-  };
-  // The entry of the name, or end() when there is none.
-  const Entry* find(std::string_view name) const;
-  const Entry* end() const { return nullptr; }
-  // Adds the symbol under its own name unless the name is present already.
-  void emplace(Symbol* symbol);
-  void erase(std::string_view name);
-  void clear();
-  size_t size() const { return entries.size(); }
+// The records, numbered in the order they were made, in blocks that never
+// move. The block table is small enough to stay in the cache, so a record
+// number becomes an address without another miss.
+struct SymbolRecords {
+  static constexpr size_t kBlockBits = 10;
+  static constexpr size_t kBlockSize = size_t{1} << kBlockBits;
+  std::vector<std::unique_ptr<Symbol[]>> blocks;
+  size_t count = 0;
 
-  // The symbols, in the order they were added; the last moves into the place
-  // of an erased one.
-  std::vector<Entry> entries;
-  // A slot holds the upper half of the name's hash beside the entry number
-  // + 1, and is 0 when empty: eight bytes a slot keep the array small enough
-  // to stay in the cache. A power of two in size, at most 3/4 in use.
-  std::vector<uint64_t> slots;
+  Symbol& operator[](size_t n) const { return blocks[n >> kBlockBits][n & (kBlockSize - 1)]; }
+  size_t size() const { return count; }
 };
+
+// The exact-name index: open addressing with linear probing over record
+// numbers. A slot holds 32 bits of the name's hash (its tag) above the
+// record number + 1, and is 0 when empty: a probe rarely reads a name that
+// is not the one sought, and eight bytes a slot keep the array small. A
+// slot's home is the top bits of its tag, so the array grows, and a removal
+// closes its gap, without reading a name. A power of two in size, at most
+// 7/8 in use.
+struct SymbolIndex {
+  std::vector<uint64_t> slots;
+  size_t used = 0;
+};
+constexpr size_t kFirstIndexSize = 256;
 
 // The order of std::string (bytes compared as unsigned characters, a prefix
 // first), compared inline: names are a few characters long.
@@ -92,9 +93,9 @@ constexpr int kBucketCount = 48;  // first characters "0" (0x30) to "_" (0x5F)
 
 struct SymbolTable {
   SymbolBucket buckets[kBucketCount];
-  std::deque<Symbol> records;  // never freed; addresses stay valid for the run
-  size_t recordsSorted = 0;    // records before this one are linked into their buckets
-  SymbolIndex index;           // exact-name index beside the buckets
+  SymbolRecords records;     // never freed; addresses stay valid for the run
+  size_t recordsSorted = 0;  // records before this one are linked into their buckets
+  SymbolIndex index;         // exact-name index beside the buckets
   Symbol* CurrentSymbol = nullptr;
   bool SymbolMissing = false;
   uint32_t SymbolCount = 0;
@@ -109,6 +110,20 @@ inline uint8_t KindOf(const Symbol& s) {
 struct Assembler;
 
 void ClearSymbolTable(SymbolTable& table);
+
+// The index, in symbol_table_index.cc. NameTag is the hash the index keeps
+// of a name; FindSymbol finds a name without marking it used.
+uint32_t NameTag(std::string_view name);
+Symbol* FindSymbol(const SymbolTable& table, std::string_view name, uint32_t tag);
+inline Symbol* FindSymbol(const SymbolTable& table, std::string_view name) {
+  return FindSymbol(table, name, NameTag(name));
+}
+// Makes a new record for a name that is not in the table, and indexes it.
+Symbol& NewSymbolRecord(SymbolTable& table, std::string_view name, uint32_t tag);
+void RemoveFromIndex(SymbolTable& table, const Symbol& symbol);
+void ClearIndex(SymbolIndex& index);
+// The slot where the probe for a name starts in an index of that size.
+size_t IndexHome(std::string_view name, size_t slotCount);
 // Finds NameBuffer; sets CurrentSymbol, SymbolMissing; a found symbol gets SYM_USED.
 void LookupSymbol(Assembler& as);
 // Pass 1: finds or inserts NameBuffer. Pass 2: finds it (fatal 110 when

@@ -43,10 +43,7 @@ class ExprTest : public ::testing::Test {
     return as.symbols.CurrentSymbol;
   }
 
-  Symbol* Find(const std::string& name) {
-    auto at = as.symbols.index.find(name);
-    return at == as.symbols.index.end() ? nullptr : at->second;
-  }
+  Symbol* Find(const std::string& name) { return FindSymbol(as.symbols, name); }
 
   // The text behind the expression, where ScanPos stopped.
   std::string Rest() {

@@ -15,8 +15,7 @@ struct Expected {
 };
 
 Symbol* Find(Assembler& as, const std::string& name) {
-  auto at = as.symbols.index.find(name);
-  return at == as.symbols.index.end() ? nullptr : at->second;
+  return FindSymbol(as.symbols, name);
 }
 
 TEST(PredefinedSymbols, NamesValuesAndKinds) {

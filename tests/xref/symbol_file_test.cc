@@ -132,19 +132,13 @@ TEST(SymbolFile, RefFileWithCommentsAndSystemCalls) {
 }
 
 // The names among K0 to K999 that share the home slot of the name index
-// while it has its first size: found by giving each name an index of its own.
+// while it has its first size.
 std::vector<std::vector<std::string>> NamesSharingAHome() {
   std::map<size_t, std::vector<std::string>> byHome;
   for (int k = 0; k < 1000; ++k) {
     char name[8];
     std::snprintf(name, sizeof name, "K%d", k);
-    Symbol s;
-    s.name = name;
-    SymbolIndex index;
-    index.emplace(&s);
-    for (size_t i = 0; i < index.slots.size(); ++i) {
-      if (index.slots[i] != 0) byHome[i].push_back(s.name);
-    }
+    byHome[IndexHome(name, kFirstIndexSize)].push_back(name);
   }
   std::vector<std::vector<std::string>> shared;
   for (auto& [home, names] : byHome) {
@@ -182,9 +176,9 @@ TEST(SymbolFile, UsedRefSymbolsAreFoundAfterTheUnusedAreRemoved) {
   dir.Write("T.ASM", source + " .END\n");
   ProgramRun run = dir.Run("T/R/L");
   ASSERT_EQ(run.code, 0) << run.console << ref << source;
-  EXPECT_NE(run.console.find("\n" + std::to_string(removed) + " unused symbols removed\n"),
-            std::string::npos)
-      << run.console;
+  std::string removedLine = "\n";
+  removedLine += std::to_string(removed) + " unused symbols removed\n";
+  EXPECT_NE(run.console.find(removedLine), std::string::npos) << run.console;
   const std::string lst = dir.Read("t.lst");
   for (int k = 0; k < kept; ++k) {
     char line[32];
