@@ -26,13 +26,20 @@ struct TableFault {};
 
 enum class Exit { kEnd, kFatal };
 
+// DecodedStep::test of the name-list and keyword steps, beside the test kinds.
+constexpr uint8_t kDecodedNameList = 64;
+constexpr uint8_t kDecodedKeyword = 65;
+
 struct Run {
+  // A constructor, so that the call stack is left unset: zeroing the whole
+  // state at every statement costs more than the rest of a short program.
+  Run(Assembler& assembler, std::vector<uint8_t>& table) : as(assembler), t(table) {}
+
   Assembler& as;
   std::vector<uint8_t>& t;
   // The table's bytes and size, read once: the table does not change size
   // while a statement is encoded, and its bytes are read dozens of times per
-  // statement. Pairs of bytes read together (op and argument, flow word) are
-  // checked once with Pair().
+  // statement.
   const uint8_t* tableBytes = t.data();
   size_t tableSize = t.size();
   // T[7], read once the header is known to be in the table.
@@ -45,13 +52,15 @@ struct Run {
   uint16_t match = 0;
   uint8_t accHi = 0, accLo = 0;
   int slotOverride = 8;
-  unsigned stack[kMaxCalls] = {};
+  unsigned stack[kMaxCalls];  // the offsets of the calling steps
   int depth = 0;
   bool matched = false;
   bool exprTest = false;
   int pending = 0;
   int pendingPos = 0;
-  long steps = 0;
+  long stepCount = 0;
+  DecodedTable* d = nullptr;           // set once the table is decoded
+  const DecodedStep* steps = nullptr;  // d->Steps.data()
 
   uint8_t T(unsigned off) const {
     if (off >= tableSize) throw TableFault{};
@@ -71,7 +80,7 @@ struct Run {
   // the header, which AssembleInstruction has found inside the table.
   int GroupPos(int slot) {
     if (slot < 0 || slot > 7) throw TableFault{};
-    return tableBytes[kHdrGroups + static_cast<unsigned>(slot)] + 1;
+    return d->GroupOffsets[slot] + 1;
   }
   unsigned char Char(int pos) const { return UpcaseTable[CharAt(as, pos)]; }
 };
@@ -237,36 +246,31 @@ bool CharRange(Run& r, unsigned arg, bool consume) {
   return true;
 }
 
-bool PerformTest(Run& r, uint8_t op, uint8_t arg) {
+bool PerformTest(Run& r, const DecodedStep& step) {
   Assembler& as = r.as;
   as.ScanPos = r.committed;
-  unsigned target = static_cast<unsigned>((op & 0x3F) << 8 | arg);
-  if (op < kStepKeyword) {  // name list
-    uint16_t v;
-    int end;
-    if (!MatchName(r, target, r.committed, v, end)) return false;
-    r.match = v;
-    as.ScanPos = r.committed = end;
-    return true;
-  }
-  if (op < kStepTest) {  // keyword
-    int pos = r.committed;
-    unsigned q = target;
-    uint8_t c;
-    while ((c = r.T(q)) != 0 && c == r.Char(pos)) ++q, ++pos;
-    if (c != 0) return false;
-    as.ScanPos = r.committed = pos;
-    return true;
-  }
-  int kind = op & 0x3F;
-  int known = 0;
-  if (kind >= kTestKnownFlag) {
-    kind -= kTestKnownFlag;
-    known = EXPR_KNOWN_PASS1;
-  }
+  const uint8_t arg = step.arg;
+  const int known = step.knownOption;
   unsigned char ch = r.Char(as.ScanPos);
   uint8_t low = as.ExprLowByte;
-  switch (kind) {
+  switch (step.test) {
+    case kDecodedNameList: {
+      uint16_t v;
+      int end;
+      if (!MatchName(r, step.where, r.committed, v, end)) return false;
+      r.match = v;
+      as.ScanPos = r.committed = end;
+      return true;
+    }
+    case kDecodedKeyword: {
+      int pos = r.committed;
+      unsigned q = step.where;
+      uint8_t c;
+      while ((c = r.T(q)) != 0 && c == r.Char(pos)) ++q, ++pos;
+      if (c != 0) return false;
+      as.ScanPos = r.committed = pos;
+      return true;
+    }
     case kTestAlways:
       return true;
     case kTestPeekChar:
@@ -358,11 +362,11 @@ void StoreAcc(Run& r, int pos, uint8_t arg, bool add) {
   if (m != 1) r.B(pos + 1) = y;
 }
 
-// Action 29: scan control and processor values. False on a bad selector.
-bool ScanAction(Run& r, uint8_t op, uint8_t arg, int pos) {
+// Action 29: scan control and processor values; `mode` is the slot of the
+// action's operation byte. False on a bad selector.
+bool ScanAction(Run& r, int mode, uint8_t arg, int pos) {
   Assembler& as = r.as;
   if (arg < 0x80) {
-    int mode = op & 7;
     if (mode > 1) return false;
     r.remembered = as.ScanPos;
     int at = as.ScanPos;
@@ -412,170 +416,163 @@ uint8_t Reverse8(uint8_t x) {
   return y;
 }
 
-// Runs the action area at `a`; false when the table asks for a fatal stop.
-bool RunActions(Run& r, unsigned a) {
+// Runs one action; false when the table asks for a fatal stop.
+bool RunAction(Run& r, const DecodedAction& action) {
   Assembler& as = r.as;
-  unsigned count = r.actionBytes / 2u;
-  for (unsigned i = 0; i < count; ++i) {
-    uint8_t op, arg;
-    r.Pair(a + 2 * i, op, arg);
-    int code = op >> 3;
-    if (code == kActEnd) break;
-    int slot = r.slotOverride < 8 ? r.slotOverride : (op & 7);
-    int pos = r.GroupPos(slot);
-    switch (code) {
-      case kActCount:
-        r.B(pos - 1) = arg;
-        break;
-      case kActSlot:
-        r.slotOverride = arg;
-        break;
-      case kActMoveBytes: {
-        int n = arg & 7;
-        r.B(pos + n);  // range check
-        if (arg >= 128) {
-          for (int k = n; k >= 1; --k) r.B(pos + k) = r.B(pos + k - 1);
-        } else {
-          for (int k = 0; k < n; ++k) r.B(pos + k) = r.B(pos + k + 1);
-        }
-        break;
+  const uint8_t arg = action.arg;
+  const int pos = r.slotOverride < 8 ? r.GroupPos(r.slotOverride) : action.pos;
+  switch (action.code) {
+    case kActCount:
+      r.B(pos - 1) = arg;
+      break;
+    case kActSlot:
+      r.slotOverride = arg;
+      break;
+    case kActMoveBytes: {
+      int n = arg & 7;
+      r.B(pos + n);  // range check
+      if (arg >= 128) {
+        for (int k = n; k >= 1; --k) r.B(pos + k) = r.B(pos + k - 1);
+      } else {
+        for (int k = 0; k < n; ++k) r.B(pos + k) = r.B(pos + k + 1);
       }
-      case kActBase:
-        r.B(pos) = static_cast<uint8_t>(r.base1 + arg);
-        if (as.proc.SecondBaseByte) r.B(pos + 1) = r.base2;
-        break;
-      case kActByte:
-        r.B(pos) = arg;
-        break;
-      case kActCopyGroup:
-        r.B(pos) = r.B(r.GroupPos(arg));
-        break;
-      case kActMatch:
-        r.B(pos) = static_cast<uint8_t>(r.match + arg);
-        break;
-      case kActValue: {
-        int n = arg & 0x3F;
-        bool msb = arg >= 0xC0 || as.MsbFirst;
-        int64_t v = as.ExprValue;
-        for (int k = 0; k < n; ++k) {
-          int shift = 8 * (msb ? n - 1 - k : k);
-          r.B(pos + k) = static_cast<uint8_t>(shift >= 64 ? (v < 0 ? 0xFF : 0) : (v >> shift));
-        }
-        break;
-      }
-      case kActAccLoadByte: {
-        uint16_t x = Shift(r.B(pos), arg);
-        r.accHi = static_cast<uint8_t>(x >> 8);
-        r.accLo = static_cast<uint8_t>(x);
-        break;
-      }
-      case kActAccShift: {
-        uint16_t x = Shift(static_cast<uint16_t>(r.accHi << 8 | r.accLo), arg);
-        r.accHi = static_cast<uint8_t>(x >> 8);
-        r.accLo = static_cast<uint8_t>(x);
-        break;
-      }
-      case kActAccSet:
-        r.accHi = 0;
-        r.accLo = arg;
-        break;
-      case kActLowShifted:
-        r.B(pos) = static_cast<uint8_t>(Shift(as.ExprLowByte, arg));
-        break;
-      case kActMatchShifted:
-        r.B(pos) = static_cast<uint8_t>(Shift(r.match, arg));
-        break;
-      case kActAccStore:
-        StoreAcc(r, pos, arg, false);
-        break;
-      case kActBaseAdd:
-        r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.base1 + arg);
-        if (as.proc.SecondBaseByte) r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + r.base2);
-        break;
-      case kActAdd:
-        r.B(pos) = static_cast<uint8_t>(r.B(pos) + arg);
-        break;
-      case kActAddMatch:
-        r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.match + arg);
-        break;
-      case kActAddMatchShifted:
-        r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(r.match, arg));
-        break;
-      case kActAccAdd:
-        r.accLo = static_cast<uint8_t>(r.accLo + arg);
-        break;
-      case kActAccStoreAdd:
-        StoreAcc(r, pos, arg, true);
-        break;
-      case kActAccAddByte:
-        AddToAcc(r, Shift(r.B(pos), arg));
-        break;
-      case kActAccAddLow:
-        AddToAcc(r, Shift(as.ExprLowByte, arg));
-        break;
-      case kActAccAddMatch:
-        AddToAcc(r, Shift(r.match, arg));
-        break;
-      case kActAddLowShifted:
-        r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(as.ExprLowByte, arg));
-        break;
-      case kActAddNext:
-        r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + arg);
-        break;
-      case kActValueOp: {
-        int32_t v = static_cast<int16_t>(static_cast<uint16_t>(r.accHi << 8 | r.accLo));
-        uint32_t x = static_cast<uint32_t>(as.ExprValue);
-        switch (arg) {
-          case 0:
-            x += static_cast<uint32_t>(v);
-            break;
-          case 1:
-            x -= static_cast<uint32_t>(v);
-            break;
-          case 2: {
-            int64_t prod = static_cast<int64_t>(as.ExprValue) * v;
-            if (prod > INT32_MAX) prod = INT32_MAX;
-            if (prod < INT32_MIN) prod = INT32_MIN;
-            x = static_cast<uint32_t>(prod);
-            break;
-          }
-          case 3:
-            x &= static_cast<uint32_t>(v);
-            break;
-          case 4:
-            x = LocationCounter(as);
-            break;
-          default:
-            throw TableFault{};
-        }
-        as.ExprValue = static_cast<Value>(x);
-        as.ExprLowByte = static_cast<uint8_t>(x & 0xFF);
-        break;
-      }
-      case kActOr:
-        r.B(pos) |= arg;
-        break;
-      case kActAnd:
-        r.B(pos) &= arg;
-        break;
-      case kActScan:
-        if (!ScanAction(r, op, arg, pos)) return false;
-        break;
-      case kActReverse:
-        if (arg == 0) {
-          uint8_t hi = r.accHi;
-          r.accHi = Reverse8(r.accLo);
-          r.accLo = Reverse8(hi);
-        } else {
-          r.accLo = Reverse8(r.accLo);
-        }
-        break;
-      case kActPcOffset:
-        r.t[kHdrPcOffset] = r.accLo;
-        break;
-      default:
-        throw TableFault{};
+      break;
     }
+    case kActBase:
+      r.B(pos) = static_cast<uint8_t>(r.base1 + arg);
+      if (as.proc.SecondBaseByte) r.B(pos + 1) = r.base2;
+      break;
+    case kActByte:
+      r.B(pos) = arg;
+      break;
+    case kActCopyGroup:
+      r.B(pos) = r.B(r.GroupPos(arg));
+      break;
+    case kActMatch:
+      r.B(pos) = static_cast<uint8_t>(r.match + arg);
+      break;
+    case kActValue: {
+      int n = arg & 0x3F;
+      bool msb = arg >= 0xC0 || as.MsbFirst;
+      int64_t v = as.ExprValue;
+      for (int k = 0; k < n; ++k) {
+        int shift = 8 * (msb ? n - 1 - k : k);
+        r.B(pos + k) = static_cast<uint8_t>(shift >= 64 ? (v < 0 ? 0xFF : 0) : (v >> shift));
+      }
+      break;
+    }
+    case kActAccLoadByte: {
+      uint16_t x = Shift(r.B(pos), arg);
+      r.accHi = static_cast<uint8_t>(x >> 8);
+      r.accLo = static_cast<uint8_t>(x);
+      break;
+    }
+    case kActAccShift: {
+      uint16_t x = Shift(static_cast<uint16_t>(r.accHi << 8 | r.accLo), arg);
+      r.accHi = static_cast<uint8_t>(x >> 8);
+      r.accLo = static_cast<uint8_t>(x);
+      break;
+    }
+    case kActAccSet:
+      r.accHi = 0;
+      r.accLo = arg;
+      break;
+    case kActLowShifted:
+      r.B(pos) = static_cast<uint8_t>(Shift(as.ExprLowByte, arg));
+      break;
+    case kActMatchShifted:
+      r.B(pos) = static_cast<uint8_t>(Shift(r.match, arg));
+      break;
+    case kActAccStore:
+      StoreAcc(r, pos, arg, false);
+      break;
+    case kActBaseAdd:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.base1 + arg);
+      if (as.proc.SecondBaseByte) r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + r.base2);
+      break;
+    case kActAdd:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + arg);
+      break;
+    case kActAddMatch:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.match + arg);
+      break;
+    case kActAddMatchShifted:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(r.match, arg));
+      break;
+    case kActAccAdd:
+      r.accLo = static_cast<uint8_t>(r.accLo + arg);
+      break;
+    case kActAccStoreAdd:
+      StoreAcc(r, pos, arg, true);
+      break;
+    case kActAccAddByte:
+      AddToAcc(r, Shift(r.B(pos), arg));
+      break;
+    case kActAccAddLow:
+      AddToAcc(r, Shift(as.ExprLowByte, arg));
+      break;
+    case kActAccAddMatch:
+      AddToAcc(r, Shift(r.match, arg));
+      break;
+    case kActAddLowShifted:
+      r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(as.ExprLowByte, arg));
+      break;
+    case kActAddNext:
+      r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + arg);
+      break;
+    case kActValueOp: {
+      int32_t v = static_cast<int16_t>(static_cast<uint16_t>(r.accHi << 8 | r.accLo));
+      uint32_t x = static_cast<uint32_t>(as.ExprValue);
+      switch (arg) {
+        case 0:
+          x += static_cast<uint32_t>(v);
+          break;
+        case 1:
+          x -= static_cast<uint32_t>(v);
+          break;
+        case 2: {
+          int64_t prod = static_cast<int64_t>(as.ExprValue) * v;
+          if (prod > INT32_MAX) prod = INT32_MAX;
+          if (prod < INT32_MIN) prod = INT32_MIN;
+          x = static_cast<uint32_t>(prod);
+          break;
+        }
+        case 3:
+          x &= static_cast<uint32_t>(v);
+          break;
+        case 4:
+          x = LocationCounter(as);
+          break;
+        default:
+          throw TableFault{};
+      }
+      as.ExprValue = static_cast<Value>(x);
+      as.ExprLowByte = static_cast<uint8_t>(x & 0xFF);
+      break;
+    }
+    case kActOr:
+      r.B(pos) |= arg;
+      break;
+    case kActAnd:
+      r.B(pos) &= arg;
+      break;
+    case kActScan:
+      if (!ScanAction(r, action.slot, arg, pos)) return false;
+      break;
+    case kActReverse:
+      if (arg == 0) {
+        uint8_t hi = r.accHi;
+        r.accHi = Reverse8(r.accLo);
+        r.accLo = Reverse8(hi);
+      } else {
+        r.accLo = Reverse8(r.accLo);
+      }
+      break;
+    case kActPcOffset:
+      r.t[kHdrPcOffset] = r.accLo;
+      break;
+    default:
+      throw TableFault{};
   }
   return true;
 }
@@ -585,48 +582,162 @@ void ReportPending(Run& r) {
   ReportError(r.as, r.pending);
 }
 
+DecodedAction DecodeAction(const DecodedTable& d, uint8_t op, uint8_t arg) {
+  const uint8_t slot = op & 7;
+  return {static_cast<uint8_t>(op >> 3), slot, arg, static_cast<uint8_t>(d.GroupOffsets[slot] + 1)};
+}
+
+// Reads the step at `at`: op and argument, then the action area and the flow
+// word behind them (the area and flow word of a call are those the call
+// returns to). Actions are copied into the decoded list unless the step
+// covers T[3], which an action may rewrite: those are read at run time.
+void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, unsigned actionBytes, unsigned at,
+                DecodedStep& step) {
+  step = DecodedStep{};
+  if (at + 1 >= t.size()) return;
+  step.stepOutside = false;
+  step.op = t[at];
+  step.arg = t[at + 1];
+  step.where = static_cast<uint16_t>((step.op & 0x3F) << 8 | step.arg);
+  if (step.op >= kStepTest) {
+    step.test = step.op & 0x3F;
+    if (step.test >= kTestKnownFlag) {
+      step.test -= kTestKnownFlag;
+      step.knownOption = EXPR_KNOWN_PASS1;
+    }
+  } else if (step.op >= kStepKeyword) {
+    step.test = kDecodedKeyword;
+  } else {
+    step.test = kDecodedNameList;  // a call when op < 0x40
+  }
+  const unsigned flow = at + 2 + actionBytes;
+  if (flow + 1 >= t.size()) return;
+  step.flowOutside = false;
+  const uint8_t f = t[flow], g = t[flow + 1];
+  step.ok = (f >> 4) & 3;
+  step.fail = f >> 6;
+  step.next = flow + 2;
+  step.target = flow + 2u * static_cast<unsigned>((f & 0x0F) << 8 | g);
+  if (at <= kHdrPcOffset) {
+    step.actionsInTable = true;
+    return;
+  }
+  step.firstAction = static_cast<uint32_t>(d.Actions.size());
+  for (unsigned i = 0; i < actionBytes / 2u; ++i) {
+    const uint8_t op = t[at + 2 + 2 * i], arg = t[at + 3 + 2 * i];
+    if (op >> 3 == kActEnd) break;
+    d.Actions.push_back(DecodeAction(d, op, arg));
+    ++step.actionCount;
+  }
+}
+
+// Steps that can be kept: inside the table and clear of T[3].
+bool Cacheable(const Run& r, unsigned at) {
+  return at > kHdrPcOffset && at < r.tableSize;
+}
+
+// Decodes the step at `at` and every step it leads to that is not decoded
+// yet, then links them. Decoding reads bytes only; the faults it finds are
+// markers that count only when a step is run.
+void DecodeFrom(Run& r, unsigned at) {
+  DecodedTable& d = *r.d;
+  const size_t first = d.Steps.size();
+  std::vector<unsigned> pending{at};
+  while (!pending.empty()) {
+    const unsigned next = pending.back();
+    pending.pop_back();
+    if (!Cacheable(r, next) || d.StepIndex[next] != 0) continue;
+    DecodedStep step;
+    DecodeStep(d, r.t, r.actionBytes, next, step);
+    d.Steps.push_back(step);
+    d.StepIndex[next] = static_cast<uint32_t>(d.Steps.size());
+    if (step.stepOutside) continue;
+    if (step.op < kStepNameList) pending.push_back(step.where);
+    if (!step.flowOutside) {
+      pending.push_back(step.next);
+      pending.push_back(step.target);
+    }
+  }
+  auto link = [&](unsigned to) { return Cacheable(r, to) ? d.StepIndex[to] : 0u; };
+  for (size_t i = first; i < d.Steps.size(); ++i) {
+    DecodedStep& step = d.Steps[i];
+    if (step.stepOutside) continue;
+    if (step.op < kStepNameList) step.callStep = link(step.where);
+    if (!step.flowOutside) {
+      step.nextStep = link(step.next);
+      step.targetStep = link(step.target);
+    }
+  }
+  r.steps = d.Steps.data();
+}
+
+// The decoded step at `at`. A step at the start of the table covers T[3]
+// and is decoded anew each time; the others once per table.
+const DecodedStep& StepAt(Run& r, unsigned at) {
+  if (!Cacheable(r, at)) {
+    DecodeStep(*r.d, r.t, r.actionBytes, at, r.d->UncachedStep);
+    return r.d->UncachedStep;
+  }
+  if (r.d->StepIndex[at] == 0) DecodeFrom(r, at);
+  return r.steps[r.d->StepIndex[at] - 1];
+}
+
+// Runs the action area of a step; false when the table asks for a fatal stop.
+bool RunActions(Run& r, const DecodedStep& step, unsigned at) {
+  if (step.actionsInTable) {
+    for (unsigned i = 0; i < r.actionBytes / 2u; ++i) {
+      uint8_t op, arg;
+      r.Pair(at + 2 + 2 * i, op, arg);
+      if (op >> 3 == kActEnd) break;
+      if (!RunAction(r, DecodeAction(*r.d, op, arg))) return false;
+    }
+    return true;
+  }
+  const DecodedAction* actions = &r.d->Actions[step.firstAction];
+  for (unsigned i = 0; i < step.actionCount; ++i) {
+    if (!RunAction(r, actions[i])) return false;
+  }
+  return true;
+}
+
 // Runs the program from r.p. Returns kFatal after a fatal error was reported.
 Exit RunProgram(Run& r) {
   Assembler& as = r.as;
+  uint32_t link = 0;  // the step at r.p as index + 1, when known
   for (;;) {
-    if (++r.steps > kStepBudget) throw TableFault{};
-    uint8_t op, arg;
-    r.Pair(r.p, op, arg);
-    r.p += 2;
-    if (op < kStepNameList) {
+    if (++r.stepCount > kStepBudget) throw TableFault{};
+    unsigned at = r.p;
+    const DecodedStep* step = link != 0 ? &r.steps[link - 1] : &StepAt(r, at);
+    if (step->stepOutside) throw TableFault{};
+    if (step->op < kStepNameList) {
       if (r.depth == kMaxCalls) {
         ReportError(as, 111);
         return Exit::kFatal;
       }
-      r.stack[r.depth++] = r.p;
-      r.p = static_cast<unsigned>(op << 8 | arg);
+      r.stack[r.depth++] = at;
+      r.p = step->where;
+      link = step->callStep;
       continue;
     }
     r.exprTest = false;
-    r.matched = PerformTest(r, op, arg);
+    r.matched = PerformTest(r, *step);
     for (;;) {  // step completion; a return comes back here with the caller's step
-      unsigned actions = r.p;
-      unsigned flow = r.p + r.actionBytes;
-      uint8_t f, g;
-      r.Pair(flow, f, g);
-      r.p = flow + 2;
-      int ok = (f >> 4) & 3;
-      int fail = f >> 6;
-      unsigned target = flow + 2u * static_cast<unsigned>((f & 0x0F) << 8 | g);
-      if (!r.matched && r.exprTest && fail == kFailError) {
+      if (step->flowOutside) throw TableFault{};
+      r.p = step->next;
+      if (!r.matched && r.exprTest && step->fail == kFailError) {
         if (r.pending == 0) {
           r.pending = as.ExprError != 0 ? as.ExprError : 21;
           r.pendingPos = r.committed;
         }
         r.matched = true;
       }
-      if (r.matched && !RunActions(r, actions)) {
+      if (r.matched && !RunActions(r, *step, at)) {
         ReportError(as, 101);
         return Exit::kFatal;
       }
       bool doReturn = false;
       if (r.matched) {
-        switch (ok) {
+        switch (step->ok) {
           case kOkEnd:
             if (r.pending != 0) ReportPending(r);
             return Exit::kEnd;
@@ -646,8 +757,9 @@ Exit RunProgram(Run& r) {
             doReturn = true;
         }
       } else {
-        switch (fail) {
+        switch (step->fail) {
           case kFailNext:
+            link = step->nextStep;
             break;
           case kFailFatal:
             ReportError(as, 101);
@@ -666,11 +778,13 @@ Exit RunProgram(Run& r) {
           ReportError(as, 111);
           return Exit::kFatal;
         }
-        r.p = r.stack[--r.depth];
+        at = r.stack[--r.depth];
+        step = &StepAt(r, at);
         if (r.matched) r.committed = as.ScanPos;
         continue;  // the caller's action area and flow word
       }
-      r.p = target;  // jump
+      r.p = step->target;  // jump, after a comma too
+      link = step->targetStep;
       r.committed = as.ScanPos;
       break;
     }
@@ -696,9 +810,13 @@ bool SlotMatches(const std::vector<uint8_t>& t, uint32_t slot, const uint8_t* na
 
 // Fills the lookup from the mnemonic lists, each walked in order; a name
 // already present keeps its first entry, as a search of its list finds it.
-void BuildMnemonicSlots(EncoderState& p) {
+// Makes room for the steps, which are decoded when they first run.
+void DecodeTable(EncoderState& p) {
   const std::vector<uint8_t>& t = p.ProcessorTable;
-  p.MnemonicSlotsReady = true;
+  p.Decoded = std::make_unique<DecodedTable>();
+  DecodedTable& d = *p.Decoded;
+  for (int j = 0; j < 8; ++j) d.GroupOffsets[j] = t[kHdrGroups + static_cast<unsigned>(j)];
+  d.StepIndex.assign(t.size(), 0);
   int shortest = TableByte(t, kHdrShortest), longest = TableByte(t, kHdrLongest);
   std::vector<uint32_t> entries;
   for (int len = shortest; len <= longest && len > 0; ++len) {
@@ -711,28 +829,29 @@ void BuildMnemonicSlots(EncoderState& p) {
   }
   size_t size = 16;
   while (size < entries.size() * 2) size *= 2;
-  p.MnemonicSlots.assign(size, 0);
+  d.MnemonicSlots.assign(size, 0);
   for (uint32_t entry : entries) {
     const uint8_t* name = &t[(entry & 0xFFFF) - 1];
     int len = static_cast<int>(entry >> 16);
     for (size_t i = MnemonicKey(name, len) & (size - 1);; i = (i + 1) & (size - 1)) {
-      if (p.MnemonicSlots[i] == 0) {
-        p.MnemonicSlots[i] = entry;
+      if (d.MnemonicSlots[i] == 0) {
+        d.MnemonicSlots[i] = entry;
         break;
       }
-      if (SlotMatches(t, p.MnemonicSlots[i], name, len)) break;
+      if (SlotMatches(t, d.MnemonicSlots[i], name, len)) break;
     }
   }
 }
 
 // Offset of the first list entry for the name, or 0 when there is none.
-size_t FindMnemonic(const EncoderState& p, const char* name, int length) {
+size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const char* name,
+                    int length) {
   const uint8_t* n = reinterpret_cast<const uint8_t*>(name);
-  size_t mask = p.MnemonicSlots.size() - 1;
+  size_t mask = d.MnemonicSlots.size() - 1;
   for (size_t i = MnemonicKey(n, length) & mask;; i = (i + 1) & mask) {
-    uint32_t slot = p.MnemonicSlots[i];
+    uint32_t slot = d.MnemonicSlots[i];
     if (slot == 0) return 0;
-    if (SlotMatches(p.ProcessorTable, slot, n, length)) return (slot & 0xFFFF) - 1;
+    if (SlotMatches(t, slot, n, length)) return (slot & 0xFFFF) - 1;
   }
 }
 
@@ -741,6 +860,8 @@ size_t FindMnemonic(const EncoderState& p, const char* name, int length) {
 void AssembleInstruction(Assembler& as) {
   std::vector<uint8_t>& t = as.proc.ProcessorTable;
   Run r{as, t};
+  uint8_t code[8 * kCodeBufferSize];
+  int n = 0;
   try {
     int length = static_cast<int>(as.NameBuffer.size());
     int shortest = r.T(kHdrShortest), longest = r.T(kHdrLongest);
@@ -751,36 +872,33 @@ void AssembleInstruction(Assembler& as) {
       return;
     }
     r.committed = r.remembered = as.ScanPos;
-    if (!as.proc.MnemonicSlotsReady) BuildMnemonicSlots(as.proc);
-    size_t at = FindMnemonic(as.proc, as.NameBuffer.data(), length);
+    if (!as.proc.Decoded) DecodeTable(as.proc);
+    r.d = as.proc.Decoded.get();
+    r.steps = r.d->Steps.data();
+    size_t at = FindMnemonic(*r.d, t, as.NameBuffer.data(), length);
     if (at == 0) {
       ReportError(as, 44);
       return;
     }
     size_t q = at + static_cast<size_t>(length);
-    MnemonicEntry e;
-    e.base1 = t[q++];
-    e.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
-    e.program = TableWord(t, q);
-    r.base1 = e.base1;
-    r.base2 = e.base2;
-    r.p = e.program;
+    r.base1 = t[q++];
+    r.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
+    r.p = TableWord(t, q);
     if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
     if (RunProgram(r) == Exit::kFatal) return;
-    // Check every group before emitting any byte. The group offsets were
-    // checked (1..34) when the table was loaded.
-    for (int j = 0; j < 8; ++j) {
-      int g = t[kHdrGroups + static_cast<unsigned>(j)];
-      if (g + r.b[g] > kCodeBufferSize) throw TableFault{};
+    // The groups in order, gathered and checked before any byte is emitted.
+    // The group offsets were checked (1..34) when the table was loaded.
+    for (int g : r.d->GroupOffsets) {
+      const int count = r.b[g];
+      if (count == 0) continue;
+      if (g + count > kCodeBufferSize) throw TableFault{};
+      for (int k = 1; k <= count; ++k) code[n++] = r.b[g + k];
     }
   } catch (const TableFault&) {
     ReportError(as, 101);
     return;
   }
-  for (int j = 0; j < 8; ++j) {
-    int g = t[kHdrGroups + static_cast<unsigned>(j)];
-    if (r.b[g] != 0) EmitBytes(as, &r.b[g + 1], r.b[g]);
-  }
+  if (n != 0) EmitBytes(as, code, n);
   if (as.ByteCountdown != as.MauBytes) {
     for (int k = as.ByteCountdown; k > 0; --k) EmitByte(as, 0);
   }

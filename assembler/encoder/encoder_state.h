@@ -3,8 +3,51 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+// An action of a step as the interpreter runs it: its code, the slot of its
+// operation byte, its argument and the first byte of that slot's group.
+struct DecodedAction {
+  uint8_t code, slot, arg, pos;
+};
+
+// A step of an encoding program, read once from the table. A part of the
+// step that lies outside the table is marked, not refused: the fault counts
+// only when the interpreter reaches that part, as it would reading the bytes.
+struct DecodedStep {
+  uint8_t op = 0, arg = 0;        // the test, or a call when op < 0x40
+  uint8_t test = 0;               // the test kind without the "known" flag, or a list test
+  uint8_t knownOption = 0;        // the evaluation option of the "known" forms
+  uint16_t where = 0;             // the offset of a call, name list or keyword
+  uint8_t ok = 0, fail = 0;       // the flow word's actions
+  bool stepOutside = true;        // op and arg lie outside the table
+  bool flowOutside = true;        // the flow word lies outside the table
+  bool actionsInTable = false;    // actions read from the table each run
+  uint16_t actionCount = 0;       // actions before the end marker
+  uint32_t firstAction = 0;       // index of the first in DecodedTable::Actions
+  uint32_t next = 0, target = 0;  // the step behind this one; the jump target
+  // The steps at `next`, `target` and a call's `where` as indices + 1 in
+  // DecodedTable::Steps, so that a program runs from step to step without a search;
+  // 0 for a step that is looked up by its offset each time.
+  uint32_t nextStep = 0, targetStep = 0, callStep = 0;
+};
+
+// What the encoder derives from the loaded table, kept while it is in force.
+struct DecodedTable {
+  // Lookup of the mnemonic index: open addressing on (length, first 8
+  // characters), the offset of each list entry + 1 in a slot (0 = empty).
+  // Only the first entry of a name is kept.
+  std::vector<uint32_t> MnemonicSlots;
+  // The steps decoded so far, with the steps they lead to: per table offset
+  // the index of its step + 1 (0 = not yet), and the steps' actions.
+  std::vector<uint32_t> StepIndex;
+  std::vector<DecodedStep> Steps;
+  std::vector<DecodedAction> Actions;
+  DecodedStep UncachedStep;      // a step among the first bytes or outside, decoded each time
+  uint8_t GroupOffsets[8] = {};  // T[8..15]: where each output group starts in B
+};
 
 struct EncoderState {
   bool ProcessorLoaded = false;
@@ -15,9 +58,7 @@ struct EncoderState {
   int AddressUnits = 2;                 // address size for the object module
   uint16_t ProcSelection = 0;           // variant selection (8 bits used)
   int32_t ProcValues[4] = {};
-  // Lookup of the mnemonic index, built on first use from the table: open
-  // addressing on (length, first 8 characters), the offset of each list
-  // entry + 1 in a slot (0 = empty). Only the first entry of a name is kept.
-  std::vector<uint32_t> MnemonicSlots;
-  bool MnemonicSlotsReady = false;
+  // The table decoded for the encoder; made at the first instruction after a
+  // table is loaded, dropped when another is loaded.
+  std::unique_ptr<DecodedTable> Decoded;
 };

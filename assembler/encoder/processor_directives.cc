@@ -132,7 +132,7 @@ void DirectiveProc(Assembler& as) {
     return;
   }
   p.ProcessorTable = std::move(table);
-  p.MnemonicSlotsReady = false;
+  p.Decoded.reset();
   p.ProcessorLoaded = true;
   p.ProcessorFileName = as.CurrentFileName;
   WriteConsoleText(as, " rev " + Revision(as) + "\n");

@@ -201,6 +201,31 @@ TEST(Encoder, FaultyTablesAreFatal101) {
   }
 }
 
+// A fault counts only where a program reaches it: a broken jump in the RMB
+// program, which lies right behind the one of DEX, leaves DEX and the other
+// programs alone, before and after RMB has run into it.
+TEST(Encoder, FaultsCountOnlyWhereTheProgramRunsIntoThem) {
+  std::vector<uint8_t> t = ShippedTable("6502.PRO");
+  size_t at = TableWord(t, kHdrIndex + 2u * (4u - t[kHdrShortest]));
+  MnemonicEntry e;
+  while (ReadMnemonicEntry(t, at, 4, e) && e.name != "RMB0") at = e.next;
+  ASSERT_EQ(e.name, "RMB0");
+  // Its first step: on success a jump far beyond the end of the table.
+  const size_t flow = e.program + 2u + t[kHdrActionBytes];
+  t[flow] = 0x2F;
+  t[flow + 1] = 0xFF;
+  ASSERT_EQ(CheckProcessorTable(t), 0);
+  EncoderHarness h(t);
+  h.as.proc.ProcSelection = 1;  // CMOS: the variant test of RMB matches
+  const Case cases[] = {{"DEX", "CA", 0},       {"LDA #1", "A901", 0}, {"RMB0 5", "", 101},
+                        {"DEX", "CA", 0},       {"RMB1 5", "", 101},   {"STA 300,X", "9D2C01", 0}};
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.fatal, c.error) << c.statement;
+  }
+}
+
 // Random damage to a real table: whatever the bytes, the encoder ends (with
 // or without an error) and stays inside the table and the buffer.
 TEST(Encoder, DamagedTablesNeverRunAway) {
