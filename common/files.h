@@ -56,7 +56,9 @@ bool NextTextLine(InputFile& file, std::string_view& line);
 bool RewindInputFile(InputFile& file);
 // Up to `count` bytes at the read position; answers how many were read.
 std::size_t ReadBytes(InputFile& file, char* buffer, std::size_t count);
-bool AtEndOfFile(const InputFile& file);
+inline bool AtEndOfFile(const InputFile& file) {
+  return file.pos >= file.data.size() && file.ended;
+}
 void CloseInputFile(InputFile& file);
 // The whole content of a file at once.
 bool ReadWholeFile(std::string_view dosName, std::string& data, std::string& error);

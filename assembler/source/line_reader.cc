@@ -1,6 +1,7 @@
 // The line reader: the next line from a macro body, the insert file or the
 // main source, and the .INS directive.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "assembler/directives/directives.h"
@@ -14,7 +15,7 @@
 
 void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
-  std::copy_n(text.data(), n, &as.LineBuffer[1]);
+  std::memcpy(&as.LineBuffer[1], text.data(), n);
   as.LineEnd = static_cast<int>(n) + 2;
   as.LineBuffer[as.LineEnd - 1] = '\r';
   as.LineBuffer[as.LineEnd] = '\n';
