@@ -283,7 +283,7 @@ void ReadDigitPairs(ConverterRun& run) {
     uint32_t sum = LaneTotal(lanes);
     if (n < piece.size()) {
       // The last few pairs before whatever stops the digits.
-      while (pos + 1 < size) {
+      while (pos + 1 < size && n < piece.size()) {
         const int high = kHexTable[text[pos]], low = kHexTable[text[pos + 1]];
         if ((high | low) < 0) break;
         sum += text[pos] + text[pos + 1];
