@@ -15,7 +15,8 @@
 
 void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
-  std::memcpy(&as.LineBuffer[1], text.data(), n);
+  // An empty line may be a view with no data at all, which memcpy must not get.
+  if (n != 0) std::memcpy(&as.LineBuffer[1], text.data(), n);
   as.LineEnd = static_cast<int>(n) + 2;
   as.LineBuffer[as.LineEnd - 1] = '\r';
   as.LineBuffer[as.LineEnd] = '\n';
