@@ -107,8 +107,8 @@ int NumberPrefix(Assembler& as) {
   return as.Radix;
 }
 
-void SymbolOperand(Assembler& as) {
-  if (MatchChar(as, '$')) MakeLocalName(as);
+// The name in NameBuffer (local names already made) as an operand.
+void NameOperand(Assembler& as) {
   EnterSymbol(as);
   Symbol* s = as.symbols.CurrentSymbol;
   if (!PushSlot(as) || !s) return;
@@ -129,6 +129,11 @@ void SymbolOperand(Assembler& as) {
       (!(s->flags & SYM_DEFINED) || (s->flags & (SYM_MULTIPLE | SYM_FORWARD)))) {
     as.report.ConcernedName = s->name;
   }
+}
+
+void SymbolOperand(Assembler& as) {
+  if (MatchChar(as, '$')) MakeLocalName(as);
+  NameOperand(as);
 }
 
 // A quoted character: "A" is 65, """" is 34.
@@ -159,6 +164,73 @@ void SkipRestOfOperand(Assembler& as) {
       ++as.ScanPos;
     }
   }
+}
+
+// The characters that, standing behind an operand, may continue the
+// expression: the first characters of the operators and relations, and the
+// quote behind a base prefix ("16'", "H'").
+constexpr std::array<bool, 256> BuildContinuesExpression() {
+  std::array<bool, 256> continues{};
+  for (unsigned char c : {'+', '-', '*', '/', '.', '\''}) continues[c] = true;
+  return continues;
+}
+constexpr std::array<bool, 256> kContinuesExpression = BuildContinuesExpression();
+
+// The position of the first character at or behind pos that is no blank.
+int SkipBlanksFrom(const Assembler& as, int pos) {
+  while (pos <= as.LineEnd && IsBlankChar(as.LineBuffer[pos])) ++pos;
+  return pos;
+}
+
+// Whether the expression ends at pos: nothing there may continue it.
+bool EndsExpression(const Assembler& as, int pos) {
+  return pos > as.LineEnd || !kContinuesExpression[as.LineBuffer[pos]];
+}
+
+// Most operands are a lone number or a lone name: this takes them without
+// the levels of ParseSum, with the same result. False, with nothing done
+// that the full parse would not do again alike, when the expression is
+// anything else or a number is in error; the caller then parses it whole.
+bool ParseLoneOperand(Assembler& as) {
+  int pos = SkipBlanksFrom(as, as.ScanPos);
+  if (pos > as.LineEnd) return false;
+  const unsigned char first = as.LineBuffer[pos];
+  if (first >= '0' && first <= '9') {
+    const auto base = static_cast<uint32_t>(as.Radix);
+    const int digitsStart = pos;
+    uint32_t value = 0;
+    for (; pos <= as.LineEnd; ++pos) {
+      const uint32_t digit = kDigitValues[as.LineBuffer[pos]];
+      if (digit >= base) {
+        if (digit == kNoDigit) break;
+        return false;  // a digit the base does not have
+      }
+      value = value * base + digit;
+    }
+    // Eight digits of a base up to 16 always fit; a longer number may
+    // overflow, which the full parse measures.
+    if (pos - digitsStart > 8) return false;
+    pos = SkipBlanksFrom(as, pos);
+    if (!EndsExpression(as, pos)) return false;
+    as.NameBuffer.clear();  // as ParseOperand's look for a name leaves it
+    as.ScanPos = pos;
+    as.ExprDepth = 1;
+    as.ExprStack[0] = static_cast<Value>(value);
+    return true;
+  }
+  if (!IsNameStart(UpcaseTable[first])) return false;
+  as.ScanPos = pos;
+  ScanNameFromStart(as);
+  const int nameEnd = as.ScanPos + (CurrentCharAt(as) == '$' ? 1 : 0);
+  const int end = SkipBlanksFrom(as, nameEnd);
+  if (!EndsExpression(as, end)) return false;
+  if (nameEnd != as.ScanPos) {
+    as.ScanPos = nameEnd;
+    MakeLocalName(as);
+  }
+  NameOperand(as);
+  as.ScanPos = end;
+  return true;
 }
 
 Value RelativeBaseOffset(const Assembler& as) {
@@ -213,8 +285,13 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   as.ExprDepth = 0;
   as.report.ConcernedName.clear();
   as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
-  ParseSum(as);
-  if (Valid(as) && !(options & EXPR_NO_RELATION)) ParseRelation(as);
+  const int start = as.ScanPos;
+  if (!ParseLoneOperand(as)) {
+    as.ScanPos = start;
+    as.ExprDepth = 0;
+    ParseSum(as);
+    if (Valid(as) && !(options & EXPR_NO_RELATION)) ParseRelation(as);
+  }
   as.ExprValue = as.ExprDepth > 0 ? as.ExprStack[0] : 0;
 
   const uint8_t attributes = as.ExprAttributes;
