@@ -3,6 +3,7 @@
 // output groups of the code buffer.
 #include "assembler/encoder/encoder.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "assembler/directives/directives.h"
@@ -26,9 +27,8 @@ struct TableFault {};
 
 enum class Exit { kEnd, kFatal };
 
-// DecodedStep::test of the name-list and keyword steps, beside the test kinds.
-constexpr uint8_t kDecodedNameList = 64;
-constexpr uint8_t kDecodedKeyword = 65;
+// DecodedAction::fast of an action that touches a byte outside the code buffer.
+constexpr uint8_t kActFault = kActionCodeCount;
 
 struct Run {
   // A constructor, so that the call stack is left unset: zeroing the whole
@@ -45,20 +45,21 @@ struct Run {
   // T[7], read once the header is known to be in the table.
   unsigned actionBytes = 0;
   uint8_t b[kCodeBufferSize + 1] = {};  // B[1]..B[34]; B[0] is never used
-  unsigned p = 0;
   int committed = 0;
   int remembered = 0;
   uint8_t base1 = 0, base2 = 0;
   uint16_t match = 0;
   uint8_t accHi = 0, accLo = 0;
   int slotOverride = 8;
-  unsigned stack[kMaxCalls];  // the offsets of the calling steps
+  uint8_t touched = 0;  // the groups whose count byte an action may have written
+  // The calling steps: their offsets, and their indices + 1 in
+  // DecodedTable::Steps (0 when looked up by offset).
+  unsigned stack[kMaxCalls];
+  uint32_t stackLinks[kMaxCalls];
   int depth = 0;
-  bool matched = false;
   bool exprTest = false;
   int pending = 0;
   int pendingPos = 0;
-  long stepCount = 0;
   DecodedTable* d = nullptr;           // set once the table is decoded
   const DecodedStep* steps = nullptr;  // d->Steps.data()
 
@@ -84,6 +85,14 @@ struct Run {
   }
   unsigned char Char(int pos) const { return UpcaseTable[CharAt(as, pos)]; }
 };
+
+// Byte i of the code buffer: checked where the position comes from a slot
+// override, plain where the decoded position was checked with the action.
+template <bool kChecked>
+uint8_t& Byte(Run& r, int i) {
+  if constexpr (kChecked) return r.B(i);
+  return r.b[i];
+}
 
 bool IsDelimiter(unsigned char c) {
   switch (c) {
@@ -251,9 +260,7 @@ bool PerformTest(Run& r, const DecodedStep& step) {
   as.ScanPos = r.committed;
   const uint8_t arg = step.arg;
   const int known = step.knownOption;
-  unsigned char ch = r.Char(as.ScanPos);
-  uint8_t low = as.ExprLowByte;
-  switch (step.test) {
+  switch (step.kind) {
     case kDecodedNameList: {
       uint16_t v;
       int end;
@@ -274,9 +281,9 @@ bool PerformTest(Run& r, const DecodedStep& step) {
     case kTestAlways:
       return true;
     case kTestPeekChar:
-      return ch == arg;
+      return r.Char(as.ScanPos) == arg;
     case kTestChar:
-      if (ch != arg) return false;
+      if (r.Char(as.ScanPos) != arg) return false;
       r.committed = ++as.ScanPos;
       return true;
     case kTestExpr:
@@ -284,7 +291,7 @@ bool PerformTest(Run& r, const DecodedStep& step) {
     case kTestExprSigned:
       return Evaluate(r, arg, EXPR_NO_RELATION | EXPR_ONES_COMPLEMENT | known);
     case kTestLowMaskZero:
-      return (low & arg) == 0;
+      return (as.ExprLowByte & arg) == 0;
     case kTestExprRelative:
       return Evaluate(r, arg, EXPR_NO_RELATION | EXPR_PC_RELATIVE | EXPR_ONES_COMPLEMENT | known);
     case kTestGroupEmpty:
@@ -295,18 +302,18 @@ bool PerformTest(Run& r, const DecodedStep& step) {
       r.committed = as.ScanPos;
       return true;
     case kTestLowInRange:
-      return (arg & 0x0F) <= low && low <= (arg >> 4);
+      return (arg & 0x0F) <= as.ExprLowByte && as.ExprLowByte <= (arg >> 4);
     case kTestLowEquals:
-      return low == arg;
+      return as.ExprLowByte == arg;
     case kTestRegisterSet:
       return RegisterSet(r, arg, known != 0);
     case kTestValueEquals:
-      return r.T(arg) == ((as.ExprValue >> 8) & 0xFF) && r.T(arg + 1u) == low;
+      return r.T(arg) == ((as.ExprValue >> 8) & 0xFF) && r.T(arg + 1u) == as.ExprLowByte;
     case kTestStatementEnd:
       SkipBlanks(as);
       return AtStatementEnd(as);
     case kTestLowBelow:
-      return low < arg;
+      return as.ExprLowByte < arg;
     case kTestCharAhead: {
       uint8_t c = arg;
       return Ahead(r, &c, 1);
@@ -349,21 +356,23 @@ void AddToAcc(Run& r, uint16_t v) {
   r.accLo = static_cast<uint8_t>(r.accLo + (v & 0xFF));
 }
 
+template <bool kChecked>
 void StoreAcc(Run& r, int pos, uint8_t arg, bool add) {
   uint8_t x = r.accLo, y = r.accHi;
   if (arg >= 0xC0 || (arg == 0 && r.as.MsbFirst)) std::swap(x, y);
   int m = arg & 3;
   if (m == 2) y = x;
   if (add) {
-    x = static_cast<uint8_t>(x + r.B(pos));
-    y = static_cast<uint8_t>(y + r.B(pos + 1));
+    x = static_cast<uint8_t>(x + Byte<kChecked>(r, pos));
+    y = static_cast<uint8_t>(y + Byte<kChecked>(r, pos + 1));
   }
-  if (m != 2) r.B(pos) = x;
-  if (m != 1) r.B(pos + 1) = y;
+  if (m != 2) Byte<kChecked>(r, pos) = x;
+  if (m != 1) Byte<kChecked>(r, pos + 1) = y;
 }
 
 // Action 29: scan control and processor values; `mode` is the slot of the
 // action's operation byte. False on a bad selector.
+template <bool kChecked>
 bool ScanAction(Run& r, int mode, uint8_t arg, int pos) {
   Assembler& as = r.as;
   if (arg < 0x80) {
@@ -396,7 +405,7 @@ bool ScanAction(Run& r, int mode, uint8_t arg, int pos) {
   uint32_t v = static_cast<uint32_t>(as.proc.ProcValues[(arg >> 3) & 3]) << (arg & 7);
   switch ((arg >> 5) & 3) {
     case 1:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + (v & 0xFF));
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Byte<kChecked>(r, pos) + (v & 0xFF));
       return true;
     case 2:
       AddToAcc(r, static_cast<uint16_t>(v & 0xFFFF));
@@ -416,53 +425,60 @@ uint8_t Reverse8(uint8_t x) {
   return y;
 }
 
-// Runs one action; false when the table asks for a fatal stop.
-bool RunAction(Run& r, const DecodedAction& action) {
+// Runs one action at `pos`, its group's first byte; false when the table
+// asks for a fatal stop. Unchecked, it runs the decoded code at the decoded
+// position, whose bytes were checked when the step was decoded.
+template <bool kChecked>
+bool RunAction(Run& r, const DecodedAction& action, int pos) {
   Assembler& as = r.as;
   const uint8_t arg = action.arg;
-  const int pos = r.slotOverride < 8 ? r.GroupPos(r.slotOverride) : action.pos;
-  switch (action.code) {
+  switch (kChecked ? action.code : action.fast) {
     case kActCount:
-      r.B(pos - 1) = arg;
+      Byte<kChecked>(r, pos - 1) = arg;
       break;
     case kActSlot:
       r.slotOverride = arg;
       break;
     case kActMoveBytes: {
       int n = arg & 7;
-      r.B(pos + n);  // range check
+      if constexpr (kChecked) r.B(pos + n);  // range check
       if (arg >= 128) {
-        for (int k = n; k >= 1; --k) r.B(pos + k) = r.B(pos + k - 1);
+        for (int k = n; k >= 1; --k) Byte<kChecked>(r, pos + k) = Byte<kChecked>(r, pos + k - 1);
       } else {
-        for (int k = 0; k < n; ++k) r.B(pos + k) = r.B(pos + k + 1);
+        for (int k = 0; k < n; ++k) Byte<kChecked>(r, pos + k) = Byte<kChecked>(r, pos + k + 1);
       }
       break;
     }
     case kActBase:
-      r.B(pos) = static_cast<uint8_t>(r.base1 + arg);
-      if (as.proc.SecondBaseByte) r.B(pos + 1) = r.base2;
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(r.base1 + arg);
+      if (as.proc.SecondBaseByte) Byte<kChecked>(r, pos + 1) = r.base2;
       break;
     case kActByte:
-      r.B(pos) = arg;
+      Byte<kChecked>(r, pos) = arg;
       break;
     case kActCopyGroup:
-      r.B(pos) = r.B(r.GroupPos(arg));
+      Byte<kChecked>(r, pos) = Byte<kChecked>(r, r.GroupPos(arg));
       break;
     case kActMatch:
-      r.B(pos) = static_cast<uint8_t>(r.match + arg);
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(r.match + arg);
       break;
     case kActValue: {
       int n = arg & 0x3F;
-      bool msb = arg >= 0xC0 || as.MsbFirst;
       int64_t v = as.ExprValue;
+      if (n == 1) {  // the common case: one byte, whatever the order
+        Byte<kChecked>(r, pos) = static_cast<uint8_t>(v);
+        break;
+      }
+      bool msb = arg >= 0xC0 || as.MsbFirst;
       for (int k = 0; k < n; ++k) {
         int shift = 8 * (msb ? n - 1 - k : k);
-        r.B(pos + k) = static_cast<uint8_t>(shift >= 64 ? (v < 0 ? 0xFF : 0) : (v >> shift));
+        Byte<kChecked>(r, pos + k) =
+            static_cast<uint8_t>(shift >= 64 ? (v < 0 ? 0xFF : 0) : (v >> shift));
       }
       break;
     }
     case kActAccLoadByte: {
-      uint16_t x = Shift(r.B(pos), arg);
+      uint16_t x = Shift(Byte<kChecked>(r, pos), arg);
       r.accHi = static_cast<uint8_t>(x >> 8);
       r.accLo = static_cast<uint8_t>(x);
       break;
@@ -478,35 +494,36 @@ bool RunAction(Run& r, const DecodedAction& action) {
       r.accLo = arg;
       break;
     case kActLowShifted:
-      r.B(pos) = static_cast<uint8_t>(Shift(as.ExprLowByte, arg));
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Shift(as.ExprLowByte, arg));
       break;
     case kActMatchShifted:
-      r.B(pos) = static_cast<uint8_t>(Shift(r.match, arg));
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Shift(r.match, arg));
       break;
     case kActAccStore:
-      StoreAcc(r, pos, arg, false);
+      StoreAcc<kChecked>(r, pos, arg, false);
       break;
     case kActBaseAdd:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.base1 + arg);
-      if (as.proc.SecondBaseByte) r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + r.base2);
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Byte<kChecked>(r, pos) + r.base1 + arg);
+      if (as.proc.SecondBaseByte)
+        Byte<kChecked>(r, pos + 1) = static_cast<uint8_t>(Byte<kChecked>(r, pos + 1) + r.base2);
       break;
     case kActAdd:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + arg);
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Byte<kChecked>(r, pos) + arg);
       break;
     case kActAddMatch:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + r.match + arg);
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Byte<kChecked>(r, pos) + r.match + arg);
       break;
     case kActAddMatchShifted:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(r.match, arg));
+      Byte<kChecked>(r, pos) = static_cast<uint8_t>(Byte<kChecked>(r, pos) + Shift(r.match, arg));
       break;
     case kActAccAdd:
       r.accLo = static_cast<uint8_t>(r.accLo + arg);
       break;
     case kActAccStoreAdd:
-      StoreAcc(r, pos, arg, true);
+      StoreAcc<kChecked>(r, pos, arg, true);
       break;
     case kActAccAddByte:
-      AddToAcc(r, Shift(r.B(pos), arg));
+      AddToAcc(r, Shift(Byte<kChecked>(r, pos), arg));
       break;
     case kActAccAddLow:
       AddToAcc(r, Shift(as.ExprLowByte, arg));
@@ -515,10 +532,11 @@ bool RunAction(Run& r, const DecodedAction& action) {
       AddToAcc(r, Shift(r.match, arg));
       break;
     case kActAddLowShifted:
-      r.B(pos) = static_cast<uint8_t>(r.B(pos) + Shift(as.ExprLowByte, arg));
+      Byte<kChecked>(r, pos) =
+          static_cast<uint8_t>(Byte<kChecked>(r, pos) + Shift(as.ExprLowByte, arg));
       break;
     case kActAddNext:
-      r.B(pos + 1) = static_cast<uint8_t>(r.B(pos + 1) + arg);
+      Byte<kChecked>(r, pos + 1) = static_cast<uint8_t>(Byte<kChecked>(r, pos + 1) + arg);
       break;
     case kActValueOp: {
       int32_t v = static_cast<int16_t>(static_cast<uint16_t>(r.accHi << 8 | r.accLo));
@@ -551,13 +569,13 @@ bool RunAction(Run& r, const DecodedAction& action) {
       break;
     }
     case kActOr:
-      r.B(pos) |= arg;
+      Byte<kChecked>(r, pos) |= arg;
       break;
     case kActAnd:
-      r.B(pos) &= arg;
+      Byte<kChecked>(r, pos) &= arg;
       break;
     case kActScan:
-      if (!ScanAction(r, action.slot, arg, pos)) return false;
+      if (!ScanAction<kChecked>(r, action.slot, arg, pos)) return false;
       break;
     case kActReverse:
       if (arg == 0) {
@@ -571,6 +589,7 @@ bool RunAction(Run& r, const DecodedAction& action) {
     case kActPcOffset:
       r.t[kHdrPcOffset] = r.accLo;
       break;
+    case kActFault:
     default:
       throw TableFault{};
   }
@@ -584,49 +603,122 @@ void ReportPending(Run& r) {
 
 DecodedAction DecodeAction(const DecodedTable& d, uint8_t op, uint8_t arg) {
   const uint8_t slot = op & 7;
-  return {static_cast<uint8_t>(op >> 3), slot, arg, static_cast<uint8_t>(d.GroupOffsets[slot] + 1)};
+  const uint8_t code = static_cast<uint8_t>(op >> 3);
+  return {code, slot, arg, static_cast<uint8_t>(d.GroupOffsets[slot] + 1), code, 0};
+}
+
+// Checks the bytes of the code buffer an action touches at its decoded
+// position and notes the group counts it may write there. Run without a
+// slot override, it then needs no check of its own: one that reaches
+// outside the buffer becomes the fault marker, which faults when it runs.
+void ClassifyAction(const DecodedTable& d, bool secondBase, DecodedAction& a) {
+  const int pos = a.pos;
+  int lo = pos, hi = pos;  // the bytes touched
+  bool touches = true, writes = true;
+  switch (a.code) {
+    case kActCount:
+      lo = hi = pos - 1;
+      break;
+    case kActMoveBytes:
+      hi = pos + (a.arg & 7);
+      break;
+    case kActBase:
+    case kActBaseAdd:
+      if (secondBase) hi = pos + 1;
+      break;
+    case kActCopyGroup:  // reads the first byte of group arg, when there is one
+      if (a.arg <= 7 && d.GroupOffsets[a.arg] + 1 > kCodeBufferSize) lo = 0;  // outside
+      break;
+    case kActValue:
+      if ((a.arg & 0x3F) == 0) touches = false;
+      hi = pos + (a.arg & 0x3F) - 1;
+      break;
+    case kActAccStore:
+      if ((a.arg & 3) == 2) lo = pos + 1;
+      if ((a.arg & 3) != 1) hi = pos + 1;
+      break;
+    case kActAccStoreAdd:
+      hi = pos + 1;
+      break;
+    case kActAddNext:
+      lo = hi = pos + 1;
+      break;
+    case kActAccLoadByte:
+    case kActAccAddByte:
+      writes = false;
+      break;
+    case kActScan:
+      touches = a.arg > 0x80 && ((a.arg >> 5) & 3) == 1;
+      break;
+    case kActSlot:
+    case kActAccShift:
+    case kActAccSet:
+    case kActAccAdd:
+    case kActAccAddLow:
+    case kActAccAddMatch:
+    case kActValueOp:
+    case kActReverse:
+    case kActPcOffset:
+      touches = false;
+      break;
+    default:  // B[pos] alone
+      break;
+  }
+  if (!touches) return;
+  if (lo < 1 || hi > kCodeBufferSize) {
+    a.fast = kActFault;
+    return;
+  }
+  if (!writes) return;
+  for (int j = 0; j < 8; ++j) {
+    if (lo <= d.GroupOffsets[j] && d.GroupOffsets[j] <= hi)
+      a.groups |= static_cast<uint8_t>(1u << j);
+  }
 }
 
 // Reads the step at `at`: op and argument, then the action area and the flow
 // word behind them (the area and flow word of a call are those the call
 // returns to). Actions are copied into the decoded list unless the step
 // covers T[3], which an action may rewrite: those are read at run time.
-void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, unsigned actionBytes, unsigned at,
-                DecodedStep& step) {
+void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, bool secondBase,
+                unsigned actionBytes, unsigned at, DecodedStep& step) {
   step = DecodedStep{};
   if (at + 1 >= t.size()) return;
-  step.stepOutside = false;
-  step.op = t[at];
+  const uint8_t code = t[at];
   step.arg = t[at + 1];
-  step.where = static_cast<uint16_t>((step.op & 0x3F) << 8 | step.arg);
-  if (step.op >= kStepTest) {
-    step.test = step.op & 0x3F;
-    if (step.test >= kTestKnownFlag) {
-      step.test -= kTestKnownFlag;
+  step.where = static_cast<uint16_t>((code & 0x3F) << 8 | step.arg);
+  if (code >= kStepTest) {
+    step.kind = code & 0x3F;
+    if (step.kind >= kTestKnownFlag) {
+      step.kind -= kTestKnownFlag;
       step.knownOption = EXPR_KNOWN_PASS1;
     }
-  } else if (step.op >= kStepKeyword) {
-    step.test = kDecodedKeyword;
+  } else if (code >= kStepKeyword) {
+    step.kind = kDecodedKeyword;
+  } else if (code >= kStepNameList) {
+    step.kind = kDecodedNameList;
   } else {
-    step.test = kDecodedNameList;  // a call when op < 0x40
+    step.kind = kDecodedCall;
   }
   const unsigned flow = at + 2 + actionBytes;
   if (flow + 1 >= t.size()) return;
-  step.flowOutside = false;
   const uint8_t f = t[flow], g = t[flow + 1];
   step.ok = (f >> 4) & 3;
   step.fail = f >> 6;
   step.next = flow + 2;
   step.target = flow + 2u * static_cast<unsigned>((f & 0x0F) << 8 | g);
   if (at <= kHdrPcOffset) {
-    step.actionsInTable = true;
+    step.actionCount = kActionsInTable;
     return;
   }
   step.firstAction = static_cast<uint32_t>(d.Actions.size());
   for (unsigned i = 0; i < actionBytes / 2u; ++i) {
     const uint8_t op = t[at + 2 + 2 * i], arg = t[at + 3 + 2 * i];
     if (op >> 3 == kActEnd) break;
-    d.Actions.push_back(DecodeAction(d, op, arg));
+    DecodedAction action = DecodeAction(d, op, arg);
+    ClassifyAction(d, secondBase, action);
+    step.groups |= action.groups;
+    d.Actions.push_back(action);
     ++step.actionCount;
   }
 }
@@ -648,12 +740,12 @@ void DecodeFrom(Run& r, unsigned at) {
     pending.pop_back();
     if (!Cacheable(r, next) || d.StepIndex[next] != 0) continue;
     DecodedStep step;
-    DecodeStep(d, r.t, r.actionBytes, next, step);
+    DecodeStep(d, r.t, r.as.proc.SecondBaseByte, r.actionBytes, next, step);
     d.Steps.push_back(step);
     d.StepIndex[next] = static_cast<uint32_t>(d.Steps.size());
-    if (step.stepOutside) continue;
-    if (step.op < kStepNameList) pending.push_back(step.where);
-    if (!step.flowOutside) {
+    if (step.kind == kDecodedOutside) continue;
+    if (step.kind == kDecodedCall) pending.push_back(step.where);
+    if (step.ok != kFlowOutside) {
       pending.push_back(step.next);
       pending.push_back(step.target);
     }
@@ -661,9 +753,9 @@ void DecodeFrom(Run& r, unsigned at) {
   auto link = [&](unsigned to) { return Cacheable(r, to) ? d.StepIndex[to] : 0u; };
   for (size_t i = first; i < d.Steps.size(); ++i) {
     DecodedStep& step = d.Steps[i];
-    if (step.stepOutside) continue;
-    if (step.op < kStepNameList) step.callStep = link(step.where);
-    if (!step.flowOutside) {
+    if (step.kind == kDecodedOutside) continue;
+    if (step.kind == kDecodedCall) step.callStep = link(step.where);
+    if (step.ok != kFlowOutside) {
       step.nextStep = link(step.next);
       step.targetStep = link(step.target);
     }
@@ -675,68 +767,96 @@ void DecodeFrom(Run& r, unsigned at) {
 // and is decoded anew each time; the others once per table.
 const DecodedStep& StepAt(Run& r, unsigned at) {
   if (!Cacheable(r, at)) {
-    DecodeStep(*r.d, r.t, r.actionBytes, at, r.d->UncachedStep);
+    DecodeStep(*r.d, r.t, r.as.proc.SecondBaseByte, r.actionBytes, at, r.d->UncachedStep);
     return r.d->UncachedStep;
   }
   if (r.d->StepIndex[at] == 0) DecodeFrom(r, at);
   return r.steps[r.d->StepIndex[at] - 1];
 }
 
+// The first byte of the group an action works on: that of the slot
+// override when one is set.
+int ActionPos(Run& r, const DecodedAction& action) {
+  return r.slotOverride < 8 ? r.GroupPos(r.slotOverride) : action.pos;
+}
+
 // Runs the action area of a step; false when the table asks for a fatal stop.
+// Without a slot override the actions run at their decoded, checked
+// positions; from an override on, each is placed and checked as it runs, and
+// every group is looked at when the output is gathered.
 bool RunActions(Run& r, const DecodedStep& step, unsigned at) {
-  if (step.actionsInTable) {
+  if (step.actionCount == kActionsInTable) {
+    r.touched = 0xFF;
     for (unsigned i = 0; i < r.actionBytes / 2u; ++i) {
       uint8_t op, arg;
       r.Pair(at + 2 + 2 * i, op, arg);
       if (op >> 3 == kActEnd) break;
-      if (!RunAction(r, DecodeAction(*r.d, op, arg))) return false;
+      const DecodedAction action = DecodeAction(*r.d, op, arg);
+      if (!RunAction<true>(r, action, ActionPos(r, action))) return false;
     }
     return true;
   }
   const DecodedAction* actions = &r.d->Actions[step.firstAction];
-  for (unsigned i = 0; i < step.actionCount; ++i) {
-    if (!RunAction(r, actions[i])) return false;
+  const unsigned count = step.actionCount;
+  unsigned i = 0;
+  if (r.slotOverride >= 8) {
+    r.touched |= step.groups;
+    for (; i < count; ++i) {
+      const DecodedAction& action = actions[i];
+      if (action.code == kActSlot) {
+        r.slotOverride = action.arg;
+        if (r.slotOverride < 8) {
+          ++i;
+          break;
+        }
+        continue;
+      }
+      if (!RunAction<false>(r, action, action.pos)) return false;
+    }
+    if (i == count) return true;
+  }
+  r.touched = 0xFF;
+  for (; i < count; ++i) {
+    if (!RunAction<true>(r, actions[i], ActionPos(r, actions[i]))) return false;
   }
   return true;
 }
 
-// Runs the program from r.p. Returns kFatal after a fatal error was reported.
-Exit RunProgram(Run& r) {
+// Runs the program from the step at `at` (`link`: its index + 1, or 0).
+// Returns kFatal after a fatal error was reported.
+Exit RunProgram(Run& r, unsigned at, uint32_t link) {
   Assembler& as = r.as;
-  uint32_t link = 0;  // the step at r.p as index + 1, when known
+  long budget = kStepBudget;
   for (;;) {
-    if (++r.stepCount > kStepBudget) throw TableFault{};
-    unsigned at = r.p;
+    if (--budget < 0) throw TableFault{};
     const DecodedStep* step = link != 0 ? &r.steps[link - 1] : &StepAt(r, at);
-    if (step->stepOutside) throw TableFault{};
-    if (step->op < kStepNameList) {
+    if (step->kind >= kDecodedCall) {
+      if (step->kind == kDecodedOutside) throw TableFault{};
       if (r.depth == kMaxCalls) {
         ReportError(as, 111);
         return Exit::kFatal;
       }
-      r.stack[r.depth++] = at;
-      r.p = step->where;
+      r.stack[r.depth] = at;
+      r.stackLinks[r.depth++] = link;
+      at = step->where;
       link = step->callStep;
       continue;
     }
     r.exprTest = false;
-    r.matched = PerformTest(r, *step);
+    bool matched = PerformTest(r, *step);
     for (;;) {  // step completion; a return comes back here with the caller's step
-      if (step->flowOutside) throw TableFault{};
-      r.p = step->next;
-      if (!r.matched && r.exprTest && step->fail == kFailError) {
+      if (!matched && r.exprTest && step->fail == kFailError) {
         if (r.pending == 0) {
           r.pending = as.ExprError != 0 ? as.ExprError : 21;
           r.pendingPos = r.committed;
         }
-        r.matched = true;
+        matched = true;
       }
-      if (r.matched && !RunActions(r, *step, at)) {
-        ReportError(as, 101);
-        return Exit::kFatal;
-      }
-      bool doReturn = false;
-      if (r.matched) {
+      if (matched) {
+        if (step->actionCount != 0 && !RunActions(r, *step, at)) {
+          ReportError(as, 101);
+          return Exit::kFatal;
+        }
         switch (step->ok) {
           case kOkEnd:
             if (r.pending != 0) ReportPending(r);
@@ -753,40 +873,45 @@ Exit RunProgram(Run& r) {
             break;
           case kOkJump:
             break;
+          case kOkReturn:
+            goto caller;
           default:
-            doReturn = true;
+            throw TableFault{};  // the flow word lies outside
         }
-      } else {
-        switch (step->fail) {
-          case kFailNext:
-            link = step->nextStep;
-            break;
-          case kFailFatal:
-            ReportError(as, 101);
-            return Exit::kFatal;
-          case kFailError:
-            as.ScanPos = r.committed;
-            ReportError(as, 41);
-            return Exit::kEnd;
-          default:
-            doReturn = true;
-        }
-        if (!doReturn) break;  // next step
+        at = step->target;  // jump, after a comma too
+        link = step->targetStep;
+        r.committed = as.ScanPos;
+        break;
       }
-      if (doReturn) {
-        if (r.depth == 0) {
-          ReportError(as, 111);
+      switch (step->fail) {
+        case kFailNext:
+          at = step->next;
+          link = step->nextStep;
+          break;
+        case kFailFatal:
+          ReportError(as, 101);
           return Exit::kFatal;
-        }
-        at = r.stack[--r.depth];
-        step = &StepAt(r, at);
-        if (r.matched) r.committed = as.ScanPos;
-        continue;  // the caller's action area and flow word
+        case kFailError:
+          as.ScanPos = r.committed;
+          ReportError(as, 41);
+          return Exit::kEnd;
+        case kFailReturn:
+          goto caller;
+        default:
+          throw TableFault{};  // the flow word lies outside
       }
-      r.p = step->target;  // jump, after a comma too
-      link = step->targetStep;
-      r.committed = as.ScanPos;
-      break;
+      break;  // the next step
+    caller:
+      if (r.depth == 0) {
+        ReportError(as, 111);
+        return Exit::kFatal;
+      }
+      --r.depth;
+      at = r.stack[r.depth];
+      link = r.stackLinks[r.depth];
+      step = link != 0 ? &r.steps[link - 1] : &StepAt(r, at);
+      if (matched) r.committed = as.ScanPos;
+      // the caller's action area and flow word
     }
   }
 }
@@ -883,12 +1008,13 @@ void AssembleInstruction(Assembler& as) {
     size_t q = at + static_cast<size_t>(length);
     r.base1 = t[q++];
     r.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
-    r.p = TableWord(t, q);
+    const unsigned program = TableWord(t, q);
     if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
-    if (RunProgram(r) == Exit::kFatal) return;
+    if (RunProgram(r, program, 0) == Exit::kFatal) return;
     // The groups in order, gathered and checked before any byte is emitted.
     // The group offsets were checked (1..34) when the table was loaded.
-    for (int g : r.d->GroupOffsets) {
+    for (unsigned groups = r.touched; groups != 0; groups &= groups - 1) {
+      const int g = r.d->GroupOffsets[std::countr_zero(groups)];
       const int count = r.b[g];
       if (count == 0) continue;
       if (g + count > kCodeBufferSize) throw TableFault{};

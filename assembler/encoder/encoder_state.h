@@ -9,29 +9,44 @@
 
 // An action of a step as the interpreter runs it: its code, the slot of its
 // operation byte, its argument and the first byte of that slot's group.
+// `fast` is the code as run at `pos` (no slot override): the fault marker
+// when a byte it touches there lies outside the code buffer, checked once.
+// `groups` has bit j set when it may write the count byte of group j there.
 struct DecodedAction {
   uint8_t code, slot, arg, pos;
+  uint8_t fast, groups;
 };
+
+// DecodedStep::kind beside the test kinds (0-63, those past the known kinds
+// fault when they run), and DecodedStep::ok/fail when the flow word lies
+// outside the table.
+inline constexpr uint8_t kDecodedNameList = 64;
+inline constexpr uint8_t kDecodedKeyword = 65;
+inline constexpr uint8_t kDecodedCall = 66;
+inline constexpr uint8_t kDecodedOutside = 67;  // op and arg lie outside the table
+inline constexpr uint8_t kFlowOutside = 4;
+// DecodedStep::actionCount of a step whose actions are read from the table
+// each time it runs.
+inline constexpr uint16_t kActionsInTable = 0xFFFF;
 
 // A step of an encoding program, read once from the table. A part of the
 // step that lies outside the table is marked, not refused: the fault counts
 // only when the interpreter reaches that part, as it would reading the bytes.
+// The fields the interpreter reads at every step come first.
 struct DecodedStep {
-  uint8_t op = 0, arg = 0;        // the test, or a call when op < 0x40
-  uint8_t test = 0;               // the test kind without the "known" flag, or a list test
-  uint8_t knownOption = 0;        // the evaluation option of the "known" forms
-  uint16_t where = 0;             // the offset of a call, name list or keyword
-  uint8_t ok = 0, fail = 0;       // the flow word's actions
-  bool stepOutside = true;        // op and arg lie outside the table
-  bool flowOutside = true;        // the flow word lies outside the table
-  bool actionsInTable = false;    // actions read from the table each run
-  uint16_t actionCount = 0;       // actions before the end marker
-  uint32_t firstAction = 0;       // index of the first in DecodedTable::Actions
-  uint32_t next = 0, target = 0;  // the step behind this one; the jump target
+  uint8_t kind = kDecodedOutside;  // the test kind without the "known" flag, or the above
+  uint8_t arg = 0;
+  uint8_t knownOption = 0;                         // the evaluation option of the "known" forms
+  uint8_t ok = kFlowOutside, fail = kFlowOutside;  // the flow word's actions
+  uint8_t groups = 0;                              // the union of its actions' groups
+  uint16_t actionCount = 0;                        // actions before the end marker
+  uint32_t firstAction = 0;                        // index of the first in DecodedTable::Actions
   // The steps at `next`, `target` and a call's `where` as indices + 1 in
   // DecodedTable::Steps, so that a program runs from step to step without a search;
   // 0 for a step that is looked up by its offset each time.
   uint32_t nextStep = 0, targetStep = 0, callStep = 0;
+  uint32_t next = 0, target = 0;  // the step behind this one; the jump target
+  uint16_t where = 0;             // the offset of a call, name list or keyword
 };
 
 // What the encoder derives from the loaded table, kept while it is in force.
