@@ -31,13 +31,50 @@ size_t HomeOf(uint32_t tag, size_t slotCount) {
   return static_cast<size_t>(tag >> (32 - std::countr_zero(slotCount)));
 }
 
-// Names are a few characters long: a plain loop beats a call to memcmp.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (a[k] != b[k]) return false;
+uint64_t Load64(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+uint32_t Load32(const char* p) {
+  uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
+
+uint64_t Byte(const char* p, size_t k) {
+  return static_cast<unsigned char>(p[k]);
+}
+
+// The n (below 8) bytes at p as a little-endian number. On a little-endian
+// machine in at most three loads: overlapping pieces put the same bytes in
+// the same places.
+uint64_t TailBytes(const char* p, size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n >= 4) return Load32(p) | uint64_t{Load32(p + n - 4)} << (8 * (n - 4));
+    if (n == 0) return 0;
+    return Byte(p, 0) | Byte(p, n / 2) << (8 * (n / 2)) | Byte(p, n - 1) << (8 * (n - 1));
   }
-  return true;
+  uint64_t tail = 0;
+  for (size_t k = 0; k < n; ++k) tail |= Byte(p, k) << (8 * k);
+  return tail;
+}
+
+// Names are a few characters long: they are compared inline a word at a
+// time, the last piece overlapping the one before.
+bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n < 4) {
+    return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+  }
+  if (n < 8) return Load32(x) == Load32(y) && Load32(x + n - 4) == Load32(y + n - 4);
+  for (size_t k = 0; k + 8 < n; k += 8) {
+    if (Load64(x + k) != Load64(y + k)) return false;
+  }
+  return Load64(x + n - 8) == Load64(y + n - 8);
 }
 
 // The slot holding the name, or kNoSlot.
@@ -84,14 +121,10 @@ uint32_t NameTag(std::string_view name) {
   size_t n = name.size();
   uint64_t h = n;
   for (; n >= 8; p += 8, n -= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * kMix;
+    h = (h ^ Load64(p)) * kMix;
     h ^= h >> 32;
   }
-  uint64_t tail = 0;
-  for (size_t k = 0; k < n; ++k) tail |= uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
-  h = (h ^ tail) * kMix;
+  h = (h ^ TailBytes(p, n)) * kMix;
   h ^= h >> 32;
   h *= kMix;
   return static_cast<uint32_t>(h >> 32);

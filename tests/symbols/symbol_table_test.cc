@@ -498,6 +498,52 @@ TEST_F(SymbolTableTest, EveryNameLeftIsFoundInAnyOrderOfInsertionAndRemoval) {
   }
 }
 
+// Names that share their tag are told apart by the names themselves: for
+// every length up to a name's maximum, names differing in one character
+// alone, wherever it stands, and names of other lengths under the same tag.
+TEST(SymbolIndexTest, NamesUnderOneTagDifferingInAnyOneCharacter) {
+  SymbolTable table;
+  constexpr uint32_t kTag = 0x5A5A5A5A;
+  std::vector<std::string> names;
+  for (size_t length = 1; length <= kNameMax; ++length) {
+    const std::string base(length, 'A');
+    names.push_back(base);
+    for (size_t k = 0; k < length; ++k) {
+      std::string changed = base;
+      changed[k] = 'B';
+      names.push_back(changed);
+    }
+  }
+  for (const std::string& name : names) NewSymbolRecord(table, name, kTag);
+  for (const std::string& name : names) {
+    const Symbol* found = FindSymbol(table, name, kTag);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->name, name);
+  }
+  EXPECT_EQ(FindSymbol(table, std::string(kNameMax + 1, 'A'), kTag), nullptr);
+  EXPECT_EQ(FindSymbol(table, "AC", kTag), nullptr);
+}
+
+// The tag is a function of the whole name: the same name in other storage
+// has the same tag, and a changed character, or a longer name with a zero
+// byte more, gives another tag in nearly every case.
+TEST(SymbolIndexTest, TheTagTakesEveryCharacter) {
+  int same = 0, compared = 0;
+  for (size_t length = 0; length <= kNameMax; ++length) {
+    const std::string base(length, 'Q');
+    const std::string copy = base.c_str();
+    EXPECT_EQ(NameTag(base), NameTag(copy));
+    EXPECT_NE(NameTag(base), NameTag(base + std::string(1, '\0')));
+    for (size_t k = 0; k < length; ++k) {
+      std::string changed = base;
+      changed[k] = 'R';
+      same += NameTag(changed) == NameTag(base);
+      ++compared;
+    }
+  }
+  EXPECT_EQ(same, 0) << "of " << compared;
+}
+
 TEST_F(SymbolTableTest, NothingIsRemovedWithoutARefFileInThePass) {
   as.symbols.LoadingRefFile = true;
   Assign("R1", "1", 0);
