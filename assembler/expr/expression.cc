@@ -188,12 +188,14 @@ bool EndsExpression(const Assembler& as, int pos) {
 }
 
 // Most operands are a lone number or a lone name: this takes them without
-// the levels of ParseSum, with the same result. False, with nothing done
-// that the full parse would not do again alike, when the expression is
-// anything else or a number is in error; the caller then parses it whole.
-bool ParseLoneOperand(Assembler& as) {
+// the levels of ParseSum, with the same result, and says which it took.
+// None, with nothing done that the full parse would not do again alike,
+// when the expression is anything else or a number is in error; the caller
+// then parses it whole.
+enum class LoneOperand { None, Number, Name };
+LoneOperand ParseLoneOperand(Assembler& as) {
   int pos = SkipBlanksFrom(as, as.ScanPos);
-  if (pos > as.LineEnd) return false;
+  if (pos > as.LineEnd) return LoneOperand::None;
   const unsigned char first = as.LineBuffer[pos];
   if (first >= '0' && first <= '9') {
     const auto base = static_cast<uint32_t>(as.Radix);
@@ -203,34 +205,47 @@ bool ParseLoneOperand(Assembler& as) {
       const uint32_t digit = kDigitValues[as.LineBuffer[pos]];
       if (digit >= base) {
         if (digit == kNoDigit) break;
-        return false;  // a digit the base does not have
+        return LoneOperand::None;  // a digit the base does not have
       }
       value = value * base + digit;
     }
     // Eight digits of a base up to 16 always fit; a longer number may
     // overflow, which the full parse measures.
-    if (pos - digitsStart > 8) return false;
+    if (pos - digitsStart > 8) return LoneOperand::None;
     pos = SkipBlanksFrom(as, pos);
-    if (!EndsExpression(as, pos)) return false;
+    if (!EndsExpression(as, pos)) return LoneOperand::None;
     as.NameBuffer.clear();  // as ParseOperand's look for a name leaves it
     as.ScanPos = pos;
     as.ExprDepth = 1;
     as.ExprStack[0] = static_cast<Value>(value);
-    return true;
+    return LoneOperand::Number;
   }
-  if (!IsNameStart(UpcaseTable[first])) return false;
+  if (!IsNameStart(UpcaseTable[first])) return LoneOperand::None;
   as.ScanPos = pos;
   ScanNameFromStart(as);
   const int nameEnd = as.ScanPos + (CurrentCharAt(as) == '$' ? 1 : 0);
   const int end = SkipBlanksFrom(as, nameEnd);
-  if (!EndsExpression(as, end)) return false;
+  if (!EndsExpression(as, end)) return LoneOperand::None;
   if (nameEnd != as.ScanPos) {
     as.ScanPos = nameEnd;
     MakeLocalName(as);
   }
   NameOperand(as);
   as.ScanPos = end;
-  return true;
+  return LoneOperand::Name;
+}
+
+// The width test of a usable value: ExprError is 0 when it fits, 21 when not.
+bool FitsWidth(Assembler& as, int width, int options) {
+  uint32_t measured = static_cast<uint32_t>(as.ExprValue);
+  if (as.ExprValue < 0 && (options & EXPR_ONES_COMPLEMENT)) measured = ~measured;
+  if (static_cast<int>(std::bit_width(measured)) <= width) {
+    as.ExprError = 0;
+    return true;
+  }
+  SetExprError(as, 21);
+  if (options & EXPR_REPORT) ReportError(as, 21);
+  return false;
 }
 
 Value RelativeBaseOffset(const Assembler& as) {
@@ -286,7 +301,14 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   as.report.ConcernedName.clear();
   as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
   const int start = as.ScanPos;
-  if (!ParseLoneOperand(as)) {
+  const LoneOperand lone = ParseLoneOperand(as);
+  if (lone == LoneOperand::Number && !(options & EXPR_PC_RELATIVE)) {
+    // No symbol took part: the value is known and nothing else can be wrong.
+    as.ExprValue = as.ExprStack[0];
+    as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
+    return FitsWidth(as, width, options);
+  }
+  if (lone == LoneOperand::None) {
     as.ScanPos = start;
     as.ExprDepth = 0;
     ParseSum(as);
@@ -329,15 +351,7 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
 
   if (Valid(as) || (as.ExprError == 31 && !as.SecondPass && !(options & EXPR_KNOWN_PASS1))) {
-    uint32_t measured = static_cast<uint32_t>(as.ExprValue);
-    if (as.ExprValue < 0 && (options & EXPR_ONES_COMPLEMENT)) measured = ~measured;
-    if (static_cast<int>(std::bit_width(measured)) <= width) {
-      as.ExprError = 0;
-      return true;
-    }
-    SetExprError(as, 21);
-    if (options & EXPR_REPORT) ReportError(as, 21);
-    return false;
+    return FitsWidth(as, width, options);
   }
   if (options & EXPR_REPORT) ReportError(as, as.ExprError);
   return false;
