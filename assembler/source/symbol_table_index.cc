@@ -78,7 +78,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // The slot holding the name, or kNoSlot.
-size_t FindSlot(const SymbolTable& table, std::string_view name, uint32_t tag) {
+inline size_t FindSlot(const SymbolTable& table, std::string_view name, uint32_t tag) {
   const std::vector<uint64_t>& slots = table.index.slots;
   if (slots.empty()) return kNoSlot;
   const size_t mask = slots.size() - 1;
