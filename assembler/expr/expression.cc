@@ -166,15 +166,16 @@ void SkipRestOfOperand(Assembler& as) {
   }
 }
 
-// The characters that, standing behind an operand, may continue the
-// expression: the first characters of the operators and relations, and the
-// quote behind a base prefix ("16'", "H'").
-constexpr std::array<bool, 256> BuildContinuesExpression() {
-  std::array<bool, 256> continues{};
-  for (unsigned char c : {'+', '-', '*', '/', '.', '\''}) continues[c] = true;
-  return continues;
+// What may stand behind an operand: the expression ends there, blanks
+// come first, or an operator, relation or base quote may continue it.
+enum Behind : uint8_t { kEnds, kBlank, kContinues };
+constexpr std::array<uint8_t, 256> BuildBehindOperand() {
+  std::array<uint8_t, 256> behind{};
+  for (unsigned char c : {' ', '\t'}) behind[c] = kBlank;
+  for (unsigned char c : {'+', '-', '*', '/', '.', '\''}) behind[c] = kContinues;
+  return behind;
 }
-constexpr std::array<bool, 256> kContinuesExpression = BuildContinuesExpression();
+constexpr std::array<uint8_t, 256> kBehindOperand = BuildBehindOperand();
 
 // The position of the first character at or behind pos that is no blank.
 int SkipBlanksFrom(const Assembler& as, int pos) {
@@ -182,57 +183,69 @@ int SkipBlanksFrom(const Assembler& as, int pos) {
   return pos;
 }
 
-// Whether the expression ends at pos: nothing there may continue it.
-bool EndsExpression(const Assembler& as, int pos) {
-  return pos > as.LineEnd || !kContinuesExpression[as.LineBuffer[pos]];
+// Where the expression ends when what stands at pos (the blanks behind an
+// operand skipped) cannot continue it; 0 when it may go on.
+int EndBehindOperand(const Assembler& as, int pos) {
+  if (pos > as.LineEnd) return pos;
+  uint8_t behind = kBehindOperand[as.LineBuffer[pos]];
+  if (behind == kBlank) {
+    pos = SkipBlanksFrom(as, pos);
+    if (pos > as.LineEnd) return pos;
+    behind = kBehindOperand[as.LineBuffer[pos]];
+  }
+  return behind == kEnds ? pos : 0;
 }
 
-// Most operands are a lone number or a lone name: this takes them without
-// the levels of ParseSum, with the same result, and says which it took.
-// None, with nothing done that the full parse would not do again alike,
-// when the expression is anything else or a number is in error; the caller
-// then parses it whole.
-enum class LoneOperand { None, Number, Name };
-LoneOperand ParseLoneOperand(Assembler& as) {
+// Most operands are a lone number or a lone name: these take them without
+// the levels of ParseSum, with the same result. They answer false, having
+// done nothing that the full parse would not do again alike, when the
+// expression is anything else or a number is in error or may overflow; the
+// caller then parses it whole.
+//
+// The number in the current base: ExprStack[0], ExprDepth 1.
+bool ParseLoneNumber(Assembler& as) {
   int pos = SkipBlanksFrom(as, as.ScanPos);
-  if (pos > as.LineEnd) return LoneOperand::None;
-  const unsigned char first = as.LineBuffer[pos];
-  if (first >= '0' && first <= '9') {
-    const auto base = static_cast<uint32_t>(as.Radix);
-    const int digitsStart = pos;
-    uint32_t value = 0;
-    for (; pos <= as.LineEnd; ++pos) {
-      const uint32_t digit = kDigitValues[as.LineBuffer[pos]];
-      if (digit >= base) {
-        if (digit == kNoDigit) break;
-        return LoneOperand::None;  // a digit the base does not have
-      }
-      value = value * base + digit;
+  if (pos > as.LineEnd) return false;
+  const int digitsStart = pos;
+  if (as.LineBuffer[pos] < '0' || as.LineBuffer[pos] > '9') return false;
+  const auto base = static_cast<uint32_t>(as.Radix);
+  uint32_t value = 0;
+  for (; pos <= as.LineEnd; ++pos) {
+    const uint32_t digit = kDigitValues[as.LineBuffer[pos]];
+    if (digit >= base) {
+      if (digit == kNoDigit) break;
+      return false;  // a digit the base does not have
     }
-    // Eight digits of a base up to 16 always fit; a longer number may
-    // overflow, which the full parse measures.
-    if (pos - digitsStart > 8) return LoneOperand::None;
-    pos = SkipBlanksFrom(as, pos);
-    if (!EndsExpression(as, pos)) return LoneOperand::None;
-    as.NameBuffer.clear();  // as ParseOperand's look for a name leaves it
-    as.ScanPos = pos;
-    as.ExprDepth = 1;
-    as.ExprStack[0] = static_cast<Value>(value);
-    return LoneOperand::Number;
+    value = value * base + digit;
   }
-  if (!IsNameStart(UpcaseTable[first])) return LoneOperand::None;
+  // Eight digits of a base up to 16 always fit; a longer number may
+  // overflow, which the full parse measures.
+  if (pos - digitsStart > 8) return false;
+  const int end = EndBehindOperand(as, pos);
+  if (end == 0) return false;
+  as.NameBuffer.clear();  // as ParseOperand's look for a name leaves it
+  as.ScanPos = end;
+  as.ExprDepth = 1;
+  as.ExprStack[0] = static_cast<Value>(value);
+  return true;
+}
+
+// The name, entered and marked as the full parse does it.
+bool ParseLoneName(Assembler& as) {
+  const int pos = SkipBlanksFrom(as, as.ScanPos);
+  if (pos > as.LineEnd || !IsNameStart(UpcaseTable[as.LineBuffer[pos]])) return false;
   as.ScanPos = pos;
   ScanNameFromStart(as);
   const int nameEnd = as.ScanPos + (CurrentCharAt(as) == '$' ? 1 : 0);
-  const int end = SkipBlanksFrom(as, nameEnd);
-  if (!EndsExpression(as, end)) return LoneOperand::None;
+  const int end = EndBehindOperand(as, nameEnd);
+  if (end == 0) return false;
   if (nameEnd != as.ScanPos) {
     as.ScanPos = nameEnd;
     MakeLocalName(as);
   }
   NameOperand(as);
   as.ScanPos = end;
-  return LoneOperand::Name;
+  return true;
 }
 
 // The width test of a usable value: ExprError is 0 when it fits, 21 when not.
@@ -295,20 +308,14 @@ bool ExprValid(const Assembler& as) {
   return as.ExprError == 0;
 }
 
-bool EvaluateExpression(Assembler& as, int width, int options) {
-  as.ExprError = 0;
-  as.ExprDepth = 0;
-  as.report.ConcernedName.clear();
-  as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
-  const int start = as.ScanPos;
-  const LoneOperand lone = ParseLoneOperand(as);
-  if (lone == LoneOperand::Number && !(options & EXPR_PC_RELATIVE)) {
-    // No symbol took part: the value is known and nothing else can be wrong.
-    as.ExprValue = as.ExprStack[0];
-    as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
-    return FitsWidth(as, width, options);
-  }
-  if (lone == LoneOperand::None) {
+namespace {
+
+// Every expression that is not a lone number, or is relative to the
+// location counter: parsed from `start`, then judged by the symbols that
+// took part.
+bool EvaluateParsed(Assembler& as, int width, int options, int start) {
+  as.ScanPos = start;
+  if (!ParseLoneName(as)) {
     as.ScanPos = start;
     as.ExprDepth = 0;
     ParseSum(as);
@@ -355,4 +362,22 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   }
   if (options & EXPR_REPORT) ReportError(as, as.ExprError);
   return false;
+}
+
+}  // namespace
+
+bool EvaluateExpression(Assembler& as, int width, int options) {
+  as.ExprError = 0;
+  as.ExprDepth = 0;
+  as.report.ConcernedName.clear();
+  as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
+  const int start = as.ScanPos;
+  if (!(options & EXPR_PC_RELATIVE) && ParseLoneNumber(as)) {
+    // No symbol took part: the value is known and nothing but its width
+    // can make it unusable.
+    as.ExprValue = as.ExprStack[0];
+    as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
+    return FitsWidth(as, width, options);
+  }
+  return EvaluateParsed(as, width, options, start);
 }
