@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assembler/driver/asm_files.h"
@@ -18,6 +20,29 @@ constexpr int kLineMax = 127;     // LineBuffer: a line cut to 125 characters pl
 constexpr int kNameMax = 32;      // significant characters of a name
 constexpr int kFileNameMax = 80;  // file names and directory lists
 constexpr int kCondMax = 32;      // .IF nesting
+
+// The name last scanned, upcased: at most kNameMax characters kept in place,
+// so that scanning a name needs no allocation and no capacity checks.
+struct NameText {
+  char text[kNameMax] = {};
+  int length = 0;
+
+  size_t size() const { return static_cast<size_t>(length); }
+  bool empty() const { return length == 0; }
+  void clear() { length = 0; }
+  const char* data() const { return text; }
+  char operator[](size_t i) const { return text[i]; }
+  std::string_view view() const { return {text, size()}; }
+  operator std::string_view() const { return view(); }
+  std::string str() const { return std::string(view()); }
+  // Longer text is cut to kNameMax characters, as a scanned name is.
+  NameText& operator=(std::string_view s) {
+    length = static_cast<int>(s.size() < kNameMax ? s.size() : kNameMax);
+    if (length != 0) std::memcpy(text, s.data(), size());
+    return *this;
+  }
+  friend bool operator==(const NameText& a, std::string_view b) { return a.view() == b; }
+};
 
 // Option flags of the command line.
 struct AsmOptions {
@@ -84,7 +109,7 @@ struct Assembler {
   std::array<unsigned char, kLineMax + 2> LineBuffer{};
   int LineEnd = 0;
   int ScanPos = 1;
-  std::string NameBuffer;
+  NameText NameBuffer;
   unsigned char CurrentChar = 0;
   int DigitValue = 0;
   int CommentPos = 0;

@@ -115,7 +115,7 @@ void ReadDefinitions(Assembler& as, int slash) {
         }
         if (negative) value = 0 - value;
         if (digits > 0 && as.PredefinedValues.size() < 4) {
-          as.PredefinedValues.push_back({as.NameBuffer, static_cast<Value>(value)});
+          as.PredefinedValues.push_back({as.NameBuffer.str(), static_cast<Value>(value)});
         }
       }
     }

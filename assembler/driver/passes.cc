@@ -299,7 +299,7 @@ void AssembleStatement(Assembler& as) {
     // reads the old value.
     const int kind = MatchChar(as, '=') ? 0x80 : 0;
     SkipBlanks(as);
-    const std::string name = as.NameBuffer;
+    const NameText name = as.NameBuffer;
     EvaluateExpression(as, 32, 0x1C);
     as.ListShowsValue = true;
     as.NameBuffer = name;

@@ -27,7 +27,7 @@ bool IsExtensionChar(unsigned char c) {
 // One line of a .REF file: an assignment or a .SYSCALL definition.
 bool LoadRefLine(Assembler& as) {
   if (ScanName(as) > 0) {
-    const std::string name = as.NameBuffer;
+    const NameText name = as.NameBuffer;
     SkipBlanks(as);
     if (!MatchChar(as, '=')) return false;
     const int kind = MatchChar(as, '=') ? 0x80 : 0;
@@ -52,7 +52,7 @@ bool LoadRefLine(Assembler& as) {
 // passes see the same values in the same places.
 void ResetRefSetValue(Assembler& as) {
   if (ScanName(as) == 0) return;
-  const std::string name = as.NameBuffer;
+  const NameText name = as.NameBuffer;
   SkipBlanks(as);
   if (!MatchChar(as, '=') || !MatchChar(as, '=')) return;
   SkipBlanks(as);

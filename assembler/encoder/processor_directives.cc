@@ -163,8 +163,7 @@ void DirectiveProcset(Assembler& as) {
     bool found = false;
     for (size_t v = t[kHdrVariants] + 1u; v < t.size() && t[v] != 0; v += t[v] + 3u) {
       size_t n = t[v];
-      if (n != as.NameBuffer.size() ||
-          as.NameBuffer.compare(0, n, reinterpret_cast<const char*>(&t[v + 1]), n) != 0) {
+      if (as.NameBuffer != std::string_view(reinterpret_cast<const char*>(&t[v + 1]), n)) {
         continue;
       }
       p.ProcSelection = static_cast<uint16_t>((p.ProcSelection & t[v + n + 1]) ^ t[v + n + 2]);
@@ -189,7 +188,7 @@ void DirectiveProcval(Assembler& as) {
       ReportError(as, 41);
       break;
     }
-    std::string name = as.NameBuffer;
+    const std::string name = as.NameBuffer.str();
     RequireBlank(as);
     std::vector<size_t> records = ValueRecords(t);
     size_t k = 0;

@@ -181,7 +181,7 @@ void DirectiveSyscall(Assembler& as) {
   s->flags |= KindSyscall | SYM_DEFINED;
   MacroDescriptor* d = NewDescriptor(as);
   // One data statement of the width: the name followed by parameter 1.
-  std::string body = "\t." + std::to_string(width) + "\t" + as.NameBuffer + "%1\r";
+  std::string body = "\t." + std::to_string(width) + "\t" + as.NameBuffer.str() + "%1\r";
   d->bodyText.assign(body.begin(), body.end());
   d->bodyLength = static_cast<uint16_t>(body.size());
   s->body = d;

@@ -250,7 +250,7 @@ void DirectiveLayoutmacro(Assembler& as) {
   MacroState& m = as.macro;
   do {
     if (ScanName(as) == 0) return ReportError(as, 22);
-    const std::string option = as.NameBuffer;
+    const NameText option = as.NameBuffer;
     if (option == "LIST") {
       m.ListExpansion = true;
     } else if (option == "ERROR") {

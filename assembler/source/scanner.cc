@@ -49,19 +49,18 @@ void RequireBlank(Assembler& as) {
 }
 
 int ScanNameFromStart(Assembler& as) {
-  std::string& name = as.NameBuffer;
-  name.clear();
-  // Appending character by character stays inline (the buffer keeps its
-  // capacity from name to name); copying a finished name costs a call.
+  NameText& name = as.NameBuffer;
+  int length = 0;
   int pos = as.ScanPos;  // at least 1: the name start was read there
   while (pos <= as.LineEnd) {
     unsigned char folded = kNameFold[as.LineBuffer[pos]];
     if (folded == 0) break;
-    if (name.size() < kNameMax) name += static_cast<char>(folded);
+    if (length < kNameMax) name.text[length++] = static_cast<char>(folded);
     ++pos;
   }
+  name.length = length;
   as.ScanPos = pos;
-  return static_cast<int>(name.size());
+  return length;
 }
 
 bool SkipComma(Assembler& as) {

@@ -239,9 +239,9 @@ void DefineSymbol(Assembler& as, int kind) {
 }
 
 void MakeLocalName(Assembler& as) {
-  std::string name = std::to_string(as.LocalBlock % kLocalBlockModulus) + as.NameBuffer;
-  CutText(name, kNameMax);
-  as.NameBuffer = name;
+  std::string name = std::to_string(as.LocalBlock % kLocalBlockModulus);
+  name += as.NameBuffer.view();
+  as.NameBuffer = name;  // cut to kNameMax
 }
 
 void RemoveUnusedRefSymbols(Assembler& as) {

@@ -8,5 +8,8 @@ void WriteXrefRecord(Assembler& as) {
   // Local labels (names starting with a digit) are not recorded.
   if (as.NameBuffer.empty() || !IsNameStart(static_cast<unsigned char>(as.NameBuffer[0]))) return;
   const auto line = static_cast<uint32_t>(as.LineNumber) & 0xFFFF;
-  WriteOutput(as, as.files.xref, HexText(line, 4) + as.NameBuffer + "\r\n");
+  std::string record = HexText(line, 4);
+  record += as.NameBuffer.view();
+  record += "\r\n";
+  WriteOutput(as, as.files.xref, record);
 }
