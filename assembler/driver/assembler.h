@@ -44,6 +44,13 @@ struct NameText {
   friend bool operator==(const NameText& a, std::string_view b) { return a.view() == b; }
 };
 
+using LineArray = std::array<unsigned char, kLineMax + 2>;
+constexpr LineArray CrFilledLine() {
+  LineArray line{};
+  line.fill('\r');
+  return line;
+}
+
 // Option flags of the command line.
 struct AsmOptions {
   bool AnnotateSource = false;
@@ -105,8 +112,10 @@ struct Assembler {
 
   // --- line buffer and scanner ---
   // 1-based: LineBuffer[1..LineEnd] holds the line with its CR LF; every
-  // position behind LineEnd reads as CR so a scan always stops.
-  std::array<unsigned char, kLineMax + 2> LineBuffer{};
+  // position behind LineEnd reads as CR so a scan always stops. Position 0
+  // and every element behind LineEnd hold CR, so that reading a position
+  // needs no test against LineEnd (SetLine keeps them so).
+  LineArray LineBuffer = CrFilledLine();
   int LineEnd = 0;
   int ScanPos = 1;
   NameText NameBuffer;
@@ -224,9 +233,10 @@ struct Assembler {
   ObjectWriter object;
 };
 
-// Character at a 1-based position of LineBuffer; CR behind the line end.
+// Character at a 1-based position of LineBuffer; CR behind the line end
+// (the buffer holds CR there) and at any position outside the buffer.
 inline unsigned char CharAt(const Assembler& as, int pos) {
-  return (pos >= 1 && pos <= as.LineEnd) ? as.LineBuffer[pos] : '\r';
+  return static_cast<unsigned>(pos) < as.LineBuffer.size() ? as.LineBuffer[pos] : '\r';
 }
 inline unsigned char CurrentCharAt(const Assembler& as) {
   return CharAt(as, as.ScanPos);

@@ -17,9 +17,15 @@ void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
   // An empty line may be a view with no data at all, which memcpy must not get.
   if (n != 0) std::memcpy(&as.LineBuffer[1], text.data(), n);
-  as.LineEnd = static_cast<int>(n) + 2;
-  as.LineBuffer[as.LineEnd - 1] = '\r';
-  as.LineBuffer[as.LineEnd] = '\n';
+  const int end = static_cast<int>(n) + 2;
+  as.LineBuffer[end - 1] = '\r';
+  as.LineBuffer[end] = '\n';
+  // Behind the line end the buffer holds CR: only what the longer line
+  // before left there needs it again.
+  if (as.LineEnd > end) {
+    std::memset(&as.LineBuffer[end + 1], '\r', static_cast<size_t>(as.LineEnd - end));
+  }
+  as.LineEnd = end;
   as.ScanPos = 1;
 }
 

@@ -52,8 +52,8 @@ int ScanNameFromStart(Assembler& as) {
   NameText& name = as.NameBuffer;
   int length = 0;
   int pos = as.ScanPos;  // at least 1: the name start was read there
-  while (pos <= as.LineEnd) {
-    unsigned char folded = kNameFold[as.LineBuffer[pos]];
+  for (;;) {
+    unsigned char folded = kNameFold[CharAt(as, pos)];  // CR, behind the end too, ends it
     if (folded == 0) break;
     if (length < kNameMax) name.text[length++] = static_cast<char>(folded);
     ++pos;

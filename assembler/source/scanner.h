@@ -36,12 +36,14 @@ inline bool AtStatementEnd(const Assembler& as) {
   return IsStatementEndChar(CurrentCharAt(as));
 }
 
+// Behind the line end a position reads CR, which is no blank.
 inline void SkipBlanks(Assembler& as) {
-  while (as.ScanPos <= as.LineEnd && IsBlankChar(CurrentCharAt(as))) ++as.ScanPos;
+  while (IsBlankChar(CurrentCharAt(as))) ++as.ScanPos;
 }
 
+// A CR behind the line end is no character of the line: it never matches.
 inline bool MatchChar(Assembler& as, unsigned char c) {
-  if (as.ScanPos > as.LineEnd || CurrentCharAt(as) != c) return false;
+  if (CurrentCharAt(as) != c || (c == '\r' && as.ScanPos > as.LineEnd)) return false;
   ++as.ScanPos;
   return true;
 }
