@@ -203,7 +203,7 @@ int EndBehindOperand(const Assembler& as, int pos) {
 // caller then parses it whole.
 //
 // The number in the current base: ExprStack[0], ExprDepth 1.
-bool ParseLoneNumber(Assembler& as) {
+[[gnu::always_inline]] inline bool ParseLoneNumber(Assembler& as) {
   int pos = SkipBlanksFrom(as, as.ScanPos);
   if (pos > as.LineEnd) return false;
   const int digitsStart = pos;
@@ -227,6 +227,22 @@ bool ParseLoneNumber(Assembler& as) {
   as.ScanPos = end;
   as.ExprDepth = 1;
   as.ExprStack[0] = static_cast<Value>(value);
+  return true;
+}
+
+// A number behind a sign, as "-5" or "+ 7".
+bool ParseSignedLoneNumber(Assembler& as) {
+  const int start = as.ScanPos;
+  const int pos = SkipBlanksFrom(as, start);
+  if (pos > as.LineEnd || (as.LineBuffer[pos] != '-' && as.LineBuffer[pos] != '+')) return false;
+  as.ScanPos = pos + 1;
+  if (!ParseLoneNumber(as)) {
+    as.ScanPos = start;
+    return false;
+  }
+  if (as.LineBuffer[pos] == '-') {
+    as.ExprStack[0] = static_cast<Value>(0u - static_cast<uint32_t>(as.ExprStack[0]));
+  }
   return true;
 }
 
@@ -315,7 +331,12 @@ namespace {
 // took part.
 bool EvaluateParsed(Assembler& as, int width, int options, int start) {
   as.ScanPos = start;
-  if (!ParseLoneName(as)) {
+  bool lone = ParseLoneName(as);
+  if (!lone) {
+    as.ScanPos = start;  // behind a name that went on
+    lone = ParseSignedLoneNumber(as);
+  }
+  if (!lone) {
     as.ScanPos = start;
     as.ExprDepth = 0;
     ParseSum(as);

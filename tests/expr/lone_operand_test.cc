@@ -1,7 +1,9 @@
-// A lone number or name is taken without the levels of the full parse. The
-// same text behind a "+" always goes through them, with every result the
-// same: value, error, attributes, where the scan stopped, the name scanned,
-// the error marked on the line and the marks left on the symbols.
+// A lone number, signed or not, or a lone name is taken without the levels
+// of the full parse. The same text as the second operand of a sum "0+..."
+// ("0-..." for a text that starts with its sign) always goes through them,
+// with every result the same: value, error, attributes, where the scan
+// stopped, the name scanned, the error marked on the line and the marks
+// left on the symbols.
 #include <string>
 #include <string_view>
 
@@ -91,7 +93,11 @@ TEST(LoneOperandTest, EndsAndAgreesWithTheFullParse) {
                             "10'",        "VAL",         "ADDR",
                             "TWICE",      "MAC",         "LOC$",
                             "H",          "H'1F",        "B'2",
-                            "NEW",        "val",         "Addr"};
+                            "NEW",        "val",         "Addr",
+                            "-1",         "+7",          "- 5",
+                            "-0",         "-4294967295", "-12345678",
+                            "+ VAL",      "-VAL",        "-",
+                            "+"};
   const char* suffixes[] = {"",    " ",   ",X",  " ,X", "\t,Y", "+1",    " +1",     "-1",
                             " -1", "*2",  " *2", "/2",  "**2",  ".EQ.5", " .EQ. 5", ".",
                             " .",  "'",   " '",  ")",   " )",   "$",     " $",      ";c",
@@ -113,8 +119,16 @@ TEST(LoneOperandTest, EndsAndAgreesWithTheFullParse) {
           for (const int options : optionSets) {
             for (const int width : {8, 32}) {
               const std::string text = std::string(operand) + suffix;
-              const Outcome expected = Evaluate(full, "+" + text, 1, width, options);
-              const Outcome got = Evaluate(lone, text, 0, width, options);
+              const std::string sum = text[0] == '-' || text[0] == '+' ? "0" : "0+";
+              const Outcome expected =
+                  Evaluate(full, sum + text, static_cast<int>(sum.size()), width, options);
+              Outcome got = Evaluate(lone, text, 0, width, options);
+              if (expected.error >= 1 && expected.error <= 7) {
+                // A parse error leaves the first pending operand as the
+                // value, which the leading 0 of the sum is.
+                got.value = expected.value;
+                got.lowByte = expected.lowByte;
+              }
               ASSERT_EQ(got, expected)
                   << "\"" << text << "\" radix " << radix << " pass " << (secondPass ? 2 : 1)
                   << " options " << options << " width " << width;
@@ -137,6 +151,7 @@ TEST_F(ExprTest, ALoneOperandStopsBehindItsBlanks) {
       {"7", 7, ""},         {"  7 \t,X", 7, ",X"}, {"12345678;c", 12345678, ";c"},
       {"VAL ,Y", 5, ",Y"},  {"val)", 5, ")"},      {"4294967295 ,1", -1, ",1"},
       {"7 +1 ,X", 8, ",X"}, {"12G", 12, "G"},      {"7 \\ x", 7, "\\ x"},
+      {"-1 ,X", -1, ",X"},  {"+ 7)", 7, ")"},      {"- 12345678", -12345678, ""},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Eval(c.text)) << c.text;
