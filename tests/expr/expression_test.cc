@@ -273,7 +273,9 @@ std::string Nested(int k) {
   std::string text;
   for (int i = 0; i < k; ++i) text += "1+(";
   text += "1+1";
-  return text + std::string(static_cast<size_t>(k), ')');
+  // Appended in place: GCC 12 warns (-Wrestrict) on the string sum here.
+  text.append(static_cast<size_t>(k), ')');
+  return text;
 }
 
 TEST_F(ExprTest, SixteenPendingOperandsAndNoMore) {
