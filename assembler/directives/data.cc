@@ -119,23 +119,12 @@ void EmitByte(Assembler& as, uint8_t b) {
   if (collect && location > as.HighAddress) as.HighAddress = location;
 }
 
-void EmitBytes(Assembler& as, const uint8_t* bytes, int n) {
-  uint32_t location = LocationCounter(as);
-  // One byte per address unit and no wrap past the top of the address
-  // space: the location counter simply moves by n (the usual case).
-  if (as.MauBytes != 1 || as.ByteCountdown != 1 || n <= 0 || location > UINT32_MAX - uint32_t(n)) {
-    for (int i = 0; i < n; ++i) EmitByte(as, bytes[i]);
-    return;
-  }
-  const uint32_t end = location + static_cast<uint32_t>(n);
-  SetLocationCounter(as, end);
-  if (!as.SecondPass) {
-    if (as.opt.ObjectOn) {
-      if (location < as.LowAddress) as.LowAddress = location;
-      if (end > as.HighAddress) as.HighAddress = end;
-    }
-    return;
-  }
+namespace {
+
+// Pass 2 of EmitBytes, the location counter already behind the bytes. Kept
+// apart so that the pass-1 path saves no registers for its calls.
+[[gnu::noinline]] void EmitBytesPass2(Assembler& as, const uint8_t* bytes, int n,
+                                      uint32_t location) {
   if (as.opt.ListingOn) {
     for (int i = 0; i < n; ++i) {
       if (as.LineCodeCount < 32) {
@@ -145,13 +134,35 @@ void EmitBytes(Assembler& as, const uint8_t* bytes, int n) {
       }
     }
   }
-  if (as.opt.ObjectOn && as.ErrorCount == 0) {
+  if (as.opt.ObjectOn && as.ErrorCount == 0 && !AppendObjectBytesUnfilled(as.object, bytes, n)) {
     // A full record takes its address from the location counter, which
     // stands behind the byte that filled it.
     for (int i = 0; i < n; ++i) {
       SetLocationCounter(as, location + static_cast<uint32_t>(i) + 1);
       AppendObjectByte(as, bytes[i]);
     }
+  }
+}
+
+[[gnu::noinline]] void EmitBytesOneByOne(Assembler& as, const uint8_t* bytes, int n) {
+  for (int i = 0; i < n; ++i) EmitByte(as, bytes[i]);
+}
+
+}  // namespace
+
+void EmitBytes(Assembler& as, const uint8_t* bytes, int n) {
+  uint32_t location = LocationCounter(as);
+  // One byte per address unit and no wrap past the top of the address
+  // space: the location counter simply moves by n (the usual case).
+  if (as.MauBytes != 1 || as.ByteCountdown != 1 || n <= 0 || location > UINT32_MAX - uint32_t(n)) {
+    return EmitBytesOneByOne(as, bytes, n);
+  }
+  const uint32_t end = location + static_cast<uint32_t>(n);
+  SetLocationCounter(as, end);
+  if (as.SecondPass) return EmitBytesPass2(as, bytes, n, location);
+  if (as.opt.ObjectOn) {
+    if (location < as.LowAddress) as.LowAddress = location;
+    if (end > as.HighAddress) as.HighAddress = end;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "assembler/object/object_writer.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,23 @@ char* PutText(char* p, std::string_view text) {
   return p;
 }
 
+// A code byte as its two hex digits, with the sum of their character codes
+// for the checksum.
+struct HexPair {
+  char high, low;
+  uint8_t sum;
+};
+constexpr std::array<HexPair, 256> BuildHexPairs() {
+  std::array<HexPair, 256> pairs{};
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int b = 0; b < 256; ++b) {
+    const char high = kDigits[b >> 4], low = kDigits[b & 15];
+    pairs[b] = {high, low, static_cast<uint8_t>(high + low)};
+  }
+  return pairs;
+}
+constexpr std::array<HexPair, 256> kHexPairs = BuildHexPairs();
+
 // Writes the pending bytes as an LD record, preceded by an ASP record when
 // they do not continue the previous record; the checksum covers both. The
 // records are built in one fixed buffer: this runs once per 32 code bytes.
@@ -57,11 +75,18 @@ void Flush(Assembler& as, bool full) {
       for (char* q = summed; q < p; ++q) sum += static_cast<unsigned char>(*q);
       p = PutText(p, "\r\n");
     }
-    summed = p;
     p = PutText(p, "LD");
-    for (int i = 0; i < w.ObjectCount; ++i) p = PutHex(p, w.ObjectBuffer[i], 2);
+    // Held in locals: the stores through p could alias the writer's fields.
+    const uint8_t* code = w.ObjectBuffer;
+    for (int i = 0, count = w.ObjectCount; i < count; ++i) {
+      const HexPair& pair = kHexPairs[code[i]];
+      p[0] = pair.high;
+      p[1] = pair.low;
+      p += 2;
+      sum += pair.sum;
+    }
     p = PutText(p, ".CS");
-    for (char* q = summed; q < p; ++q) sum += static_cast<unsigned char>(*q);
+    sum += 'L' + 'D' + '.' + 'C' + 'S';
     p = PutHex(p, sum % 128, 2);
     p = PutText(p, ".\r\n");
     WriteOutput(as, as.files.object, std::string_view(records, static_cast<size_t>(p - records)));

@@ -23,4 +23,14 @@ struct ObjectWriter {
 void WriteObjectRecord(Assembler& as, ObjectRecordKind kind);
 // Appends one code byte (pass 2, no error counted yet); flushes when full.
 void AppendObjectByte(Assembler& as, uint8_t b);
+// Appends n code bytes when they leave the record short of full (the usual
+// case, no record to write); false, with nothing appended, otherwise.
+inline bool AppendObjectBytesUnfilled(ObjectWriter& w, const uint8_t* bytes, int n) {
+  const int count = w.ObjectCount;
+  if (count + n >= static_cast<int>(sizeof w.ObjectBuffer)) return false;
+  uint8_t* to = w.ObjectBuffer + count;
+  for (int i = 0; i < n; ++i) to[i] = bytes[i];
+  w.ObjectCount = count + n;
+  return true;
+}
 void ResetObjectWriter(ObjectWriter& w);
