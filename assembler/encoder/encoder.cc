@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kMaxCalls = 6;
+constexpr int kGatherWidth = 8;
 // A program only jumps forward and calls nest at most six deep, so it always
 // ends; this bound turns a table that calls itself in a wide tree into an
 // error instead of a wait.
@@ -44,7 +46,9 @@ struct Run {
   size_t tableSize = t.size();
   // T[7], read once the header is known to be in the table.
   unsigned actionBytes = 0;
-  uint8_t b[kCodeBufferSize + 1] = {};  // B[1]..B[34]; B[0] is never used
+  // B[1]..B[34]; B[0] is never used. The bytes behind let a group of up to
+  // kGatherWidth bytes be copied as one word.
+  uint8_t b[kCodeBufferSize + 1 + kGatherWidth] = {};
   int committed = 0;
   int remembered = 0;
   uint8_t base1 = 0, base2 = 0;
@@ -916,16 +920,23 @@ Exit RunProgram(Run& r, unsigned at, uint32_t link) {
   }
 }
 
-uint64_t MnemonicKey(const uint8_t* name, int length) {
-  uint64_t key = static_cast<uint64_t>(length);
-  for (int k = 0; k < length && k < 8; ++k) key = (key ^ name[k]) * 0x100000001B3ull;
-  return key * 0x9E3779B97F4A7C15ull >> 32;
+// The first 8 characters of a name, packed into one word.
+uint64_t PackedName(const uint8_t* name, int length) {
+  uint64_t packed = 0;
+  for (int k = 0; k < length && k < 8; ++k) packed |= static_cast<uint64_t>(name[k]) << (8 * k);
+  return packed;
 }
+
+uint64_t MnemonicKey(uint64_t packed, int length) {
+  return (packed ^ static_cast<uint64_t>(length)) * 0x9E3779B97F4A7C15ull >> 32;
+}
+
+constexpr uint32_t kSlotRewritable = 1u << 24;
 
 // A slot holds the entry offset + 1 in bits 15-0 and the length in 23-16.
 // Mnemonics are a few characters long: a plain loop beats a call to memcmp.
 bool SlotMatches(const std::vector<uint8_t>& t, uint32_t slot, const uint8_t* name, int length) {
-  if (static_cast<int>(slot >> 16) != length) return false;
+  if (static_cast<int>(slot >> 16 & 0xFF) != length) return false;
   const uint8_t* entry = &t[(slot & 0xFFFF) - 1];
   for (int k = 0; k < length; ++k) {
     if (entry[k] != name[k]) return false;
@@ -955,12 +966,16 @@ void DecodeTable(EncoderState& p) {
   size_t size = 16;
   while (size < entries.size() * 2) size *= 2;
   d.MnemonicSlots.assign(size, 0);
+  d.MnemonicNames.assign(size, 0);
   for (uint32_t entry : entries) {
     const uint8_t* name = &t[(entry & 0xFFFF) - 1];
     int len = static_cast<int>(entry >> 16);
-    for (size_t i = MnemonicKey(name, len) & (size - 1);; i = (i + 1) & (size - 1)) {
+    if ((entry & 0xFFFF) - 1 <= kHdrPcOffset) entry |= kSlotRewritable;
+    const uint64_t packed = PackedName(name, len);
+    for (size_t i = MnemonicKey(packed, len) & (size - 1);; i = (i + 1) & (size - 1)) {
       if (d.MnemonicSlots[i] == 0) {
         d.MnemonicSlots[i] = entry;
+        d.MnemonicNames[i] = packed;
         break;
       }
       if (SlotMatches(t, d.MnemonicSlots[i], name, len)) break;
@@ -972,11 +987,19 @@ void DecodeTable(EncoderState& p) {
 size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const char* name,
                     int length) {
   const uint8_t* n = reinterpret_cast<const uint8_t*>(name);
+  const uint64_t packed = PackedName(n, length);
+  const uint32_t sized = static_cast<uint32_t>(length) << 16;
   size_t mask = d.MnemonicSlots.size() - 1;
-  for (size_t i = MnemonicKey(n, length) & mask;; i = (i + 1) & mask) {
+  for (size_t i = MnemonicKey(packed, length) & mask;; i = (i + 1) & mask) {
     uint32_t slot = d.MnemonicSlots[i];
     if (slot == 0) return 0;
-    if (SlotMatches(t, slot, n, length)) return (slot & 0xFFFF) - 1;
+    // The packed characters decide, unless the name is longer or rewritable.
+    if ((slot & 0xFF0000) != sized) continue;
+    if (length <= 8 && (slot & kSlotRewritable) == 0) {
+      if (d.MnemonicNames[i] == packed) return (slot & 0xFFFF) - 1;
+    } else if (SlotMatches(t, slot, n, length)) {
+      return (slot & 0xFFFF) - 1;
+    }
   }
 }
 
@@ -985,7 +1008,7 @@ size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const 
 void AssembleInstruction(Assembler& as) {
   std::vector<uint8_t>& t = as.proc.ProcessorTable;
   Run r{as, t};
-  uint8_t code[8 * kCodeBufferSize];
+  uint8_t code[8 * kCodeBufferSize + kGatherWidth];
   int n = 0;
   try {
     int length = static_cast<int>(as.NameBuffer.size());
@@ -1010,7 +1033,9 @@ void AssembleInstruction(Assembler& as) {
     r.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
     const unsigned program = TableWord(t, q);
     if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
-    if (RunProgram(r, program, 0) == Exit::kFatal) return;
+    // The first step by its index when it was decoded before.
+    const uint32_t link = Cacheable(r, program) ? r.d->StepIndex[program] : 0;
+    if (RunProgram(r, program, link) == Exit::kFatal) return;
     // The groups in order, gathered and checked before any byte is emitted.
     // The group offsets were checked (1..34) when the table was loaded.
     for (unsigned groups = r.touched; groups != 0; groups &= groups - 1) {
@@ -1018,7 +1043,13 @@ void AssembleInstruction(Assembler& as) {
       const int count = r.b[g];
       if (count == 0) continue;
       if (g + count > kCodeBufferSize) throw TableFault{};
-      for (int k = 1; k <= count; ++k) code[n++] = r.b[g + k];
+      if (count <= kGatherWidth) {
+        std::memcpy(code + n, r.b + g + 1, kGatherWidth);
+        n += count;
+      } else {
+        std::memcpy(code + n, r.b + g + 1, static_cast<size_t>(count));
+        n += count;
+      }
     }
   } catch (const TableFault&) {
     ReportError(as, 101);

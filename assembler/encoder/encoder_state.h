@@ -52,9 +52,12 @@ struct DecodedStep {
 // What the encoder derives from the loaded table, kept while it is in force.
 struct DecodedTable {
   // Lookup of the mnemonic index: open addressing on (length, first 8
-  // characters), the offset of each list entry + 1 in a slot (0 = empty).
-  // Only the first entry of a name is kept.
+  // characters). A slot holds the offset of a list entry + 1 in bits 15-0
+  // (0 = empty), the length in bits 23-16 and bit 24 for an entry whose name
+  // an action may rewrite (it covers T[3]); beside it the first 8 characters
+  // of the name, packed. Only the first entry of a name is kept.
   std::vector<uint32_t> MnemonicSlots;
+  std::vector<uint64_t> MnemonicNames;
   // The steps decoded so far, with the steps they lead to: per table offset
   // the index of its step + 1 (0 = not yet), and the steps' actions.
   std::vector<uint32_t> StepIndex;
