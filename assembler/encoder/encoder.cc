@@ -3,6 +3,7 @@
 // output groups of the code buffer.
 #include "assembler/encoder/encoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -122,17 +123,20 @@ bool IsDelimiter(unsigned char c) {
 }
 
 // Matches one name of the list at q starting at `pos`; on success gives the
-// value and the position behind the name.
+// value and the position behind the name. Unchecked, it reads a list that
+// was found whole inside the table when it was decoded.
+template <bool kChecked = true>
 bool MatchName(Run& r, unsigned q, int pos, uint16_t& value, int& end) {
+  auto T = [&r](unsigned off) { return kChecked ? r.T(off) : r.tableBytes[off]; };
   for (;;) {
     int at = pos;
     int rangeOffset = 0;
     for (;;) {
-      uint8_t c = r.T(q);
+      uint8_t c = T(q);
       if (c == 0) return false;
       if (c == 1) {
         if (IsDelimiter(CharAt(r.as, at))) {
-          value = static_cast<uint16_t>(r.T(q + 1) + rangeOffset);
+          value = static_cast<uint16_t>(T(q + 1) + rangeOffset);
           end = at;
           return true;
         }
@@ -145,15 +149,15 @@ bool MatchName(Run& r, unsigned q, int pos, uint16_t& value, int& end) {
         ++at;
         continue;
       }
-      uint8_t next = r.T(q + 1);
+      uint8_t next = T(q + 1);
       if ((c & 0x80) && (next & 0x80) && ch >= (c & 0x7F) && ch <= (next & 0x7F)) {
         rangeOffset = ch - (c & 0x7F);
         q += 2;
         ++at;
         continue;
       }
-      while (r.T(q) != 1) {
-        if (r.T(q) == 0) return false;
+      while (T(q) != 1) {
+        if (T(q) == 0) return false;
         ++q;
       }
       q += 2;
@@ -268,7 +272,15 @@ bool PerformTest(Run& r, const DecodedStep& step) {
     case kDecodedNameList: {
       uint16_t v;
       int end;
-      if (!MatchName(r, step.where, r.committed, v, end)) return false;
+      if (step.list != 0) {
+        // Entries the first character cannot begin fail at once: the search
+        // starts at the first that it may begin.
+        const DecodedList& list = r.d->Lists[step.list - 1];
+        const unsigned q = list.firstEntry[r.Char(r.committed)];
+        if (q == 0 || !MatchName<false>(r, q, r.committed, v, end)) return false;
+      } else if (!MatchName(r, step.where, r.committed, v, end)) {
+        return false;
+      }
       r.match = v;
       as.ScanPos = r.committed = end;
       return true;
@@ -680,6 +692,53 @@ void ClassifyAction(const DecodedTable& d, bool secondBase, DecodedAction& a) {
   }
 }
 
+// True when the name list at q ends inside the table: every byte a search
+// of it may read lies there.
+bool ListInTable(const std::vector<uint8_t>& t, unsigned q) {
+  const size_t size = t.size();
+  for (size_t e = q;;) {
+    while (e < size && t[e] > 1) ++e;  // a name
+    if (e >= size) return false;
+    if (t[e] == 0) return true;
+    if (e + 1 >= size) return false;  // the value behind the name's end mark
+    e += 2;
+  }
+}
+
+// The index + 1 of the decoded list at q, decoded at its first use; 0 for a
+// list that leaves the table or that an action may rewrite (it covers T[3]),
+// which is searched as it stands each time.
+uint16_t DecodeList(DecodedTable& d, const std::vector<uint8_t>& t, unsigned q) {
+  for (const auto& [at, index] : d.ListAt) {
+    if (at == q) return index;
+  }
+  uint16_t index = 0;
+  if (q > kHdrPcOffset && ListInTable(t, q)) {
+    DecodedList& list = d.Lists.emplace_back();
+    std::fill(std::begin(list.firstEntry), std::end(list.firstEntry), uint16_t{0});
+    auto mayBegin = [&list](unsigned ch, size_t e) {
+      if (list.firstEntry[ch] == 0) list.firstEntry[ch] = static_cast<uint16_t>(e);
+    };
+    for (size_t e = q; t[e] != 0;) {
+      const uint8_t c = t[e];
+      if (c == 1) {  // an empty name: any character may follow it
+        for (unsigned ch = 0; ch < 256; ++ch) mayBegin(ch, e);
+      } else {
+        mayBegin(c, e);
+        if ((c & 0x80) && (t[e + 1] & 0x80)) {
+          for (unsigned ch = c & 0x7F; ch <= (t[e + 1] & 0x7Fu); ++ch) mayBegin(ch, e);
+        }
+      }
+      while (t[e] > 1) ++e;
+      if (t[e] == 0) break;
+      e += 2;
+    }
+    index = static_cast<uint16_t>(d.Lists.size());
+  }
+  d.ListAt.emplace_back(static_cast<uint16_t>(q), index);
+  return index;
+}
+
 // Reads the step at `at`: op and argument, then the action area and the flow
 // word behind them (the area and flow word of a call are those the call
 // returns to). Actions are copied into the decoded list unless the step
@@ -701,6 +760,7 @@ void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, bool secondBase,
     step.kind = kDecodedKeyword;
   } else if (code >= kStepNameList) {
     step.kind = kDecodedNameList;
+    step.list = DecodeList(d, t, step.where);
   } else {
     step.kind = kDecodedCall;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // An action of a step as the interpreter runs it: its code, the slot of its
@@ -47,6 +48,14 @@ struct DecodedStep {
   uint32_t nextStep = 0, targetStep = 0, callStep = 0;
   uint32_t next = 0, target = 0;  // the step behind this one; the jump target
   uint16_t where = 0;             // the offset of a call, name list or keyword
+  uint16_t list = 0;              // a name list's index + 1 in DecodedTable::Lists, 0 = none
+};
+
+// A name list that lies whole inside the table, clear of T[3]: where its
+// search can start for each first character (the offset of the first entry
+// that character may begin, 0 when none may).
+struct DecodedList {
+  uint16_t firstEntry[256];
 };
 
 // What the encoder derives from the loaded table, kept while it is in force.
@@ -63,6 +72,8 @@ struct DecodedTable {
   std::vector<uint32_t> StepIndex;
   std::vector<DecodedStep> Steps;
   std::vector<DecodedAction> Actions;
+  std::vector<DecodedList> Lists;
+  std::vector<std::pair<uint16_t, uint16_t>> ListAt;  // (list offset, index + 1 in Lists)
   DecodedStep UncachedStep;      // a step among the first bytes or outside, decoded each time
   uint8_t GroupOffsets[8] = {};  // T[8..15]: where each output group starts in B
 };

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "assembler/encoder/encoding_ops.h"
 #include "tests/encoder/encoder_harness.h"
 
 namespace {
@@ -217,8 +218,8 @@ TEST(Encoder, FaultsCountOnlyWhereTheProgramRunsIntoThem) {
   ASSERT_EQ(CheckProcessorTable(t), 0);
   EncoderHarness h(t);
   h.as.proc.ProcSelection = 1;  // CMOS: the variant test of RMB matches
-  const Case cases[] = {{"DEX", "CA", 0},       {"LDA #1", "A901", 0}, {"RMB0 5", "", 101},
-                        {"DEX", "CA", 0},       {"RMB1 5", "", 101},   {"STA 300,X", "9D2C01", 0}};
+  const Case cases[] = {{"DEX", "CA", 0}, {"LDA #1", "A901", 0}, {"RMB0 5", "", 101},
+                        {"DEX", "CA", 0}, {"RMB1 5", "", 101},   {"STA 300,X", "9D2C01", 0}};
   for (const Case& c : cases) {
     Outcome o = h.Run(c.statement);
     EXPECT_EQ(o.bytes, c.bytes) << c.statement;
@@ -257,6 +258,97 @@ TEST(Encoder, ShippedTablesAgreeWithTheirDescriptions) {
     EXPECT_EQ(ShippedTable(upper + ".PRO"),
               Compile(ReadFile(std::string(TARN_SOURCE_DIR) + "/processors/" + name + ".tpd")))
         << name;
+  }
+}
+
+// Groups two bytes apart: a value of two bytes in group 0 runs into the
+// count of group 1. A slot override moves the actions to another group.
+const char kPlacement[] = R"(
+processor "PLACEMENT"
+byte-order lsb-first
+action-bytes 12
+groups 1 3 5 7 9 11 13 15
+
+variants
+  default 0
+end
+pairs:
+names
+  AB 1
+  AC 2
+  [B-D]X 5
+  Q 9
+end
+
+mnemonics
+  OVER $00 over
+  WIDE $00 wide
+  FINE $00 fine
+  SPILL $00 spill
+  PAIR $00 pair
+end
+
+over:   always do slot 1, count.0 1, byte.0 $AA, slot 8, count.0 1, byte.0 $BB
+wide:   always do count.0 1, value.0 40
+fine:   always do count.0 1, byte.0 $CC
+spill:  expr 16 do count.0 1, value.0 2 else error
+pair:   match pairs do count.0 1, match.0 0 else error
+)";
+
+// Actions run at the positions checked when their step was decoded, under
+// a slot override at the position of the override's group; an action whose
+// bytes lie outside the code buffer is fatal only when it runs.
+TEST(Encoder, ActionsWriteWhereTheirGroupsLie) {
+  const Case cases[] = {
+      {"OVER", "BBAA", 0},          // group 0, then group 1 written under the override
+      {"WIDE", "", 101},            // 40 bytes from B[2]: beyond the buffer
+      {"FINE", "CC", 0},            // the same table, after the fault
+      {"SPILL H'0105", "0500", 0},  // the high byte is group 1's count
+      {"SPILL 5", "05", 0},
+  };
+  EncoderHarness h(Compile(kPlacement));
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.fatal, c.error) << c.statement;
+  }
+}
+
+// A search of a name list starts at the first entry the character may
+// begin and goes on through the later ones; ranges add the offset.
+TEST(Encoder, NameListSearchTriesEveryEntryInOrder) {
+  const Case cases[] = {
+      {"PAIR AB", "01", 0}, {"PAIR AC", "02", 0}, {"PAIR BX", "05", 0}, {"PAIR DX", "07", 0},
+      {"PAIR Q", "09", 0},  {"PAIR AD", "", 41},  {"PAIR EX", "", 41},  {"PAIR ab", "01", 0},
+  };
+  EncoderHarness h(Compile(kPlacement));
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
+// A name list that runs out of the table is a fault only for a search that
+// reads past the end: a name found before it is used.
+TEST(Encoder, NameListLeavingTheTableFaultsWhereTheSearchGetsThere) {
+  std::vector<uint8_t> t = Compile(kPlacement);
+  const size_t list = t.size();
+  for (uint8_t b : {uint8_t{'A'}, uint8_t{1}, uint8_t{7}, uint8_t{'B'}, uint8_t{'C'}})
+    t.push_back(b);
+  size_t at = TableWord(t, kHdrIndex + 2u * (4u - t[kHdrShortest]));
+  MnemonicEntry e;
+  while (ReadMnemonicEntry(t, at, 4, e) && e.name != "PAIR") at = e.next;
+  ASSERT_EQ(e.name, "PAIR");
+  t[e.program] = static_cast<uint8_t>(kStepNameList | list >> 8);  // the step's list moves
+  t[e.program + 1] = static_cast<uint8_t>(list);
+  const Case cases[] = {
+      {"PAIR A", "07", 0}, {"PAIR B", "", 101}, {"PAIR Z", "", 101}, {"PAIR A", "07", 0}};
+  EncoderHarness h(t);
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.fatal, c.error) << c.statement;
   }
 }
 
