@@ -199,6 +199,9 @@ bool RegisterSet(Run& r, unsigned list, bool joined) {
     }
     if (joined) {
       SetBit(r, v);
+      // A name of no characters (only a damaged list has one) ends the set:
+      // it would match again at the same place, for ever.
+      if (as.ScanPos == r.committed) break;
       r.committed = as.ScanPos;
       continue;
     }

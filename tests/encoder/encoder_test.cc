@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "assembler/encoder/encoding_ops.h"
@@ -350,6 +351,27 @@ TEST(Encoder, NameListLeavingTheTableFaultsWhereTheSearchGetsThere) {
     EXPECT_EQ(o.bytes, c.bytes) << c.statement;
     EXPECT_EQ(o.fatal, c.error) << c.statement;
   }
+}
+
+// Register names written together, without separators: a damaged list whose first
+// name has no characters matches without moving on; the set ends there
+// instead of being read for ever.
+TEST(Encoder, JoinedRegisterSetEndsAtANameOfNoCharacters) {
+  std::string joined = kActions;
+  joined.replace(joined.find("regset wxyz"), 11, "regset.k wxyz");
+  std::vector<uint8_t> t = Compile(joined);
+  EncoderHarness good(t);
+  EXPECT_EQ(good.Run("SET Z").bytes, "0800");
+  const uint8_t w[] = {'W', 1, 0, 'X', 1, 1};
+  auto at = std::search(t.begin(), t.end(), std::begin(w), std::end(w));
+  ASSERT_NE(at, t.end());
+  at[0] = 1;  // W's entry becomes a name of no characters, value 0, and ends the list
+  at[1] = 0;
+  EncoderHarness damaged(t);
+  Outcome o = damaged.Run("SET");
+  EXPECT_EQ(o.bytes, "0100");
+  EXPECT_EQ(o.error, 0);
+  EXPECT_EQ(damaged.Run("SET X").error, 41);
 }
 
 }  // namespace
