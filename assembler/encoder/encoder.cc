@@ -695,6 +695,80 @@ void ClassifyAction(const DecodedTable& d, bool secondBase, DecodedAction& a) {
   }
 }
 
+// The bytes of the code buffer an action reads or writes at its decoded
+// position, as bits of B's indices; all of them when that is not known.
+uint64_t BytesTouched(const DecodedTable& d, bool secondBase, const DecodedAction& a) {
+  constexpr uint64_t kAll = ~uint64_t{0};
+  if (a.fast == kActFault) return kAll;
+  auto span = [](int lo, int n) { return n <= 0 ? 0 : ((uint64_t{1} << n) - 1) << lo; };
+  const int pos = a.pos;
+  switch (a.code) {
+    case kActCount:
+      return span(pos - 1, 1);
+    case kActMoveBytes:
+      return span(pos, (a.arg & 7) + 1);
+    case kActBase:
+    case kActBaseAdd:
+      return span(pos, secondBase ? 2 : 1);
+    case kActCopyGroup:
+      return a.arg <= 7 ? span(pos, 1) | span(d.GroupOffsets[a.arg] + 1, 1) : kAll;
+    case kActValue:
+      return span(pos, a.arg & 0x3F);
+    case kActAccStore:
+    case kActAccStoreAdd:
+      return span(pos, 2);
+    case kActAddNext:
+      return span(pos + 1, 1);
+    case kActSlot:
+      return kAll;
+    case kActAccShift:
+    case kActAccSet:
+    case kActAccAdd:
+    case kActAccAddLow:
+    case kActAccAddMatch:
+    case kActValueOp:
+    case kActReverse:
+    case kActPcOffset:
+      return 0;
+    default:  // B[pos] alone
+      return span(pos, 1);
+  }
+}
+
+// Takes the constant writes (count, byte) out of the step's actions where
+// no earlier action touches their byte and no slot override comes before
+// them: done first, at once, they leave B as the actions in order would.
+// The others are appended to the decoded list as the step's rest.
+void SplitConstantWrites(DecodedTable& d, bool secondBase, DecodedStep& step) {
+  auto constant = [](const DecodedAction& a) {
+    return (a.code == kActCount || a.code == kActByte) && a.fast != kActFault;
+  };
+  auto where = [](const DecodedAction& a) { return a.code == kActCount ? a.pos - 1 : a.pos; };
+  const uint32_t first = step.firstAction, end = first + step.actionCount;
+  int lowest = kCodeBufferSize;
+  for (uint32_t i = first; i < end && d.Actions[i].code != kActSlot; ++i) {
+    if (constant(d.Actions[i])) lowest = std::min(lowest, where(d.Actions[i]));
+  }
+  step.constantAt = static_cast<uint8_t>(lowest);
+  uint8_t mask[8] = {}, bytes[8] = {};
+  uint64_t earlier = 0;
+  step.firstRest = static_cast<uint32_t>(d.Actions.size());
+  for (uint32_t i = first; i < end; ++i) {
+    const DecodedAction a = d.Actions[i];
+    const int at = where(a) - lowest;
+    if (constant(a) && (earlier >> where(a) & 1) == 0 && at >= 0 && at < 8) {
+      mask[at] = 0xFF;
+      bytes[at] = a.arg;
+    } else {
+      d.Actions.push_back(a);
+      ++step.restCount;
+    }
+    earlier |= BytesTouched(d, secondBase, a);
+  }
+  std::memcpy(&step.constantMask, mask, 8);
+  std::memcpy(&step.constantBytes, bytes, 8);
+}
+
 // True when the name list at q ends inside the table: every byte a search
 // of it may read lies there.
 bool ListInTable(const std::vector<uint8_t>& t, unsigned q) {
@@ -788,6 +862,7 @@ void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, bool secondBase,
     d.Actions.push_back(action);
     ++step.actionCount;
   }
+  SplitConstantWrites(d, secondBase, step);
 }
 
 // Steps that can be kept: inside the table and clear of T[3].
@@ -864,10 +939,16 @@ bool RunActions(Run& r, const DecodedStep& step, unsigned at) {
     return true;
   }
   const DecodedAction* actions = &r.d->Actions[step.firstAction];
-  const unsigned count = step.actionCount;
+  unsigned count = step.actionCount;
   unsigned i = 0;
   if (r.slotOverride >= 8) {
     r.touched |= step.groups;
+    uint64_t bytes;
+    std::memcpy(&bytes, r.b + step.constantAt, 8);
+    bytes = (bytes & ~step.constantMask) | step.constantBytes;
+    std::memcpy(r.b + step.constantAt, &bytes, 8);
+    actions = &r.d->Actions[step.firstRest];
+    count = step.restCount;
     for (; i < count; ++i) {
       const DecodedAction& action = actions[i];
       if (action.code == kActSlot) {
@@ -990,6 +1071,16 @@ uint64_t PackedName(const uint8_t* name, int length) {
   return packed;
 }
 
+// The same for a name in the name buffer, which always holds 8 bytes or
+// more: one load, the bytes behind the name masked off.
+static_assert(kNameMax >= 8);
+uint64_t PackedNameOfBuffer(const uint8_t* name, int length) {
+  if constexpr (std::endian::native != std::endian::little) return PackedName(name, length);
+  uint64_t packed;
+  std::memcpy(&packed, name, 8);
+  return length >= 8 ? packed : packed & ((uint64_t{1} << (8 * length)) - 1);
+}
+
 uint64_t MnemonicKey(uint64_t packed, int length) {
   return (packed ^ static_cast<uint64_t>(length)) * 0x9E3779B97F4A7C15ull >> 32;
 }
@@ -1050,7 +1141,7 @@ void DecodeTable(EncoderState& p) {
 size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const char* name,
                     int length) {
   const uint8_t* n = reinterpret_cast<const uint8_t*>(name);
-  const uint64_t packed = PackedName(n, length);
+  const uint64_t packed = PackedNameOfBuffer(n, length);
   const uint32_t sized = static_cast<uint32_t>(length) << 16;
   size_t mask = d.MnemonicSlots.size() - 1;
   for (size_t i = MnemonicKey(packed, length) & mask;; i = (i + 1) & mask) {

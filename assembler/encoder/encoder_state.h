@@ -42,6 +42,13 @@ struct DecodedStep {
   uint8_t groups = 0;                              // the union of its actions' groups
   uint16_t actionCount = 0;                        // actions before the end marker
   uint32_t firstAction = 0;                        // index of the first in DecodedTable::Actions
+  // The same actions as run without a slot override: the constant writes
+  // that no earlier action of the step touches are taken out and done at
+  // once, as the 8 bytes of B from `constantAt` masked by `constantMask`.
+  uint16_t restCount = 0;
+  uint8_t constantAt = 1;
+  uint32_t firstRest = 0;
+  uint64_t constantMask = 0, constantBytes = 0;
   // The steps at `next`, `target` and a call's `where` as indices + 1 in
   // DecodedTable::Steps, so that a program runs from step to step without a search;
   // 0 for a step that is looked up by its offset each time.
