@@ -1,6 +1,6 @@
 #include "assembler/object/object_writer.h"
 
-#include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,22 +40,24 @@ char* PutText(char* p, std::string_view text) {
   return p;
 }
 
-// A code byte as its two hex digits, with the sum of their character codes
-// for the checksum.
-struct HexPair {
-  char high, low;
-  uint8_t sum;
+// A code byte as its two hex digits, and the sum of their character codes
+// for the checksum: one load for the digits, one for the sum.
+struct HexPairs {
+  char digits[256][2];
+  uint8_t sums[256];
 };
-constexpr std::array<HexPair, 256> BuildHexPairs() {
-  std::array<HexPair, 256> pairs{};
+constexpr HexPairs BuildHexPairs() {
+  HexPairs pairs{};
   constexpr char kDigits[] = "0123456789ABCDEF";
   for (int b = 0; b < 256; ++b) {
     const char high = kDigits[b >> 4], low = kDigits[b & 15];
-    pairs[b] = {high, low, static_cast<uint8_t>(high + low)};
+    pairs.digits[b][0] = high;
+    pairs.digits[b][1] = low;
+    pairs.sums[b] = static_cast<uint8_t>(high + low);
   }
   return pairs;
 }
-constexpr std::array<HexPair, 256> kHexPairs = BuildHexPairs();
+constexpr HexPairs kHexPairs = BuildHexPairs();
 
 // Writes the pending bytes as an LD record, preceded by an ASP record when
 // they do not continue the previous record; the checksum covers both. The
@@ -78,13 +80,12 @@ void Flush(Assembler& as, bool full) {
     p = PutText(p, "LD");
     // Held in locals: the stores through p could alias the writer's fields.
     const uint8_t* code = w.ObjectBuffer;
-    for (int i = 0, count = w.ObjectCount; i < count; ++i) {
-      const HexPair& pair = kHexPairs[code[i]];
-      p[0] = pair.high;
-      p[1] = pair.low;
-      p += 2;
-      sum += pair.sum;
+    const int count = w.ObjectCount;
+    for (int i = 0; i < count; ++i) {
+      std::memcpy(p + 2 * i, kHexPairs.digits[code[i]], 2);
+      sum += kHexPairs.sums[code[i]];
     }
+    p += 2 * count;
     p = PutText(p, ".CS");
     sum += 'L' + 'D' + '.' + 'C' + 'S';
     p = PutHex(p, sum % 128, 2);

@@ -96,4 +96,25 @@ TEST_F(AsmTest, HeaderCarriesTheTitleAtTheEndOfPass1) {
   EXPECT_EQ(Get("t.muf").substr(0, 36), "MBM,1D" + std::string(29, ' ') + ".");
 }
 
+// Appended bytes land behind those the record holds, and only there, for
+// every length and every count short of a full record.
+TEST(ObjectWriterTest, AppendsBytesThatLeaveTheRecordShortOfFull) {
+  const uint8_t bytes[] = {0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6};
+  for (const int held : {0, 1, 2, 26, 27, 28, 29, 30, 31}) {
+    for (int n = 1; n <= 6; ++n) {
+      ObjectWriter w;
+      for (int i = 0; i < 32; ++i) w.ObjectBuffer[i] = static_cast<uint8_t>(i < held ? i : 0xEE);
+      w.ObjectCount = held;
+      const bool appended = AppendObjectBytesUnfilled(w, bytes, n);
+      ASSERT_EQ(appended, held + n < 32) << held << " " << n;
+      const int count = appended ? held + n : held;
+      EXPECT_EQ(w.ObjectCount, count);
+      for (int i = 0; i < 32; ++i) {
+        const int expected = i < held ? i : i < count ? bytes[i - held] : 0xEE;
+        EXPECT_EQ(w.ObjectBuffer[i], expected) << held << " " << n << " " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
