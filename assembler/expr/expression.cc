@@ -183,44 +183,54 @@ int SkipBlanksFrom(const Assembler& as, int pos) {
   return pos;
 }
 
-// Where the expression ends when what stands at pos (the blanks behind an
-// operand skipped) cannot continue it; 0 when it may go on.
-int EndBehindOperand(const Assembler& as, int pos) {
-  if (pos > as.LineEnd) return pos;
-  uint8_t behind = kBehindOperand[as.LineBuffer[pos]];
-  if (behind == kBlank) {
-    pos = SkipBlanksFrom(as, pos);
-    if (pos > as.LineEnd) return pos;
-    behind = kBehindOperand[as.LineBuffer[pos]];
-  }
-  return behind == kEnds ? pos : 0;
-}
-
 // Most operands are a lone number or a lone name: these take them without
 // the levels of ParseSum, with the same result. They answer false, having
 // done nothing that the full parse would not do again alike, when the
 // expression is anything else or a number is in error or may overflow; the
 // caller then parses it whole.
 //
-// The number in the current base: ExprStack[0], ExprDepth 1.
-[[gnu::always_inline]] inline bool ParseLoneNumber(Assembler& as) {
-  int pos = SkipBlanksFrom(as, as.ScanPos);
-  if (pos > as.LineEnd) return false;
+// From a position within the line every scan stops at the CR that ends it
+// at the latest, so these read characters without testing the position.
+
+// Where the expression ends when what stands at pos (the blanks behind an
+// operand skipped) cannot continue it; 0 when it may go on.
+int EndBehindOperand(const Assembler& as, int pos) {
+  const unsigned char* line = as.LineBuffer.data();
+  uint8_t behind = kBehindOperand[line[pos]];
+  if (behind == kBlank) {
+    do ++pos;
+    while (IsBlankChar(line[pos]));
+    behind = kBehindOperand[line[pos]];
+  }
+  return behind == kEnds ? pos : 0;
+}
+
+// The position of the first character at or behind ScanPos that is no
+// blank when it is a decimal digit, else 0 (position 0 holds no digit).
+int FirstDigitAt(const Assembler& as) {
+  int pos = as.ScanPos;
+  if (pos > as.LineEnd) return 0;
+  const unsigned char* line = as.LineBuffer.data();
+  while (IsBlankChar(line[pos])) ++pos;
+  return static_cast<unsigned>(line[pos] - '0') <= 9 ? pos : 0;
+}
+
+// The number in the current base whose first digit stands at pos:
+// ExprStack[0], ExprDepth 1.
+[[gnu::always_inline]] inline bool ParseLoneNumberAt(Assembler& as, int pos) {
+  const unsigned char* line = as.LineBuffer.data();
   const int digitsStart = pos;
-  if (as.LineBuffer[pos] < '0' || as.LineBuffer[pos] > '9') return false;
   const auto base = static_cast<uint32_t>(as.Radix);
   uint32_t value = 0;
-  for (; pos <= as.LineEnd; ++pos) {
-    const uint32_t digit = kDigitValues[as.LineBuffer[pos]];
-    if (digit >= base) {
-      if (digit == kNoDigit) break;
-      return false;  // a digit the base does not have
-    }
+  uint32_t digit;
+  while ((digit = kDigitValues[line[pos]]) < base) {
     value = value * base + digit;
+    ++pos;
   }
-  // Eight digits of a base up to 16 always fit; a longer number may
-  // overflow, which the full parse measures.
-  if (pos - digitsStart > 8) return false;
+  // A digit the base does not have, or more than eight digits (eight of a
+  // base up to 16 always fit; a longer number may overflow, which the full
+  // parse measures).
+  if (digit != kNoDigit || pos - digitsStart > 8) return false;
   const int end = EndBehindOperand(as, pos);
   if (end == 0) return false;
   as.NameBuffer.clear();  // as ParseOperand's look for a name leaves it
@@ -236,7 +246,8 @@ bool ParseSignedLoneNumber(Assembler& as) {
   const int pos = SkipBlanksFrom(as, start);
   if (pos > as.LineEnd || (as.LineBuffer[pos] != '-' && as.LineBuffer[pos] != '+')) return false;
   as.ScanPos = pos + 1;
-  if (!ParseLoneNumber(as)) {
+  const int digitPos = FirstDigitAt(as);
+  if (digitPos == 0 || !ParseLoneNumberAt(as, digitPos)) {
     as.ScanPos = start;
     return false;
   }
@@ -264,6 +275,12 @@ bool ParseLoneName(Assembler& as) {
   return true;
 }
 
+[[gnu::noinline]] bool TooWide(Assembler& as, int options) {
+  SetExprError(as, 21);
+  if (options & EXPR_REPORT) ReportError(as, 21);
+  return false;
+}
+
 // The width test of a usable value: ExprError is 0 when it fits, 21 when not.
 bool FitsWidth(Assembler& as, int width, int options) {
   uint32_t measured = static_cast<uint32_t>(as.ExprValue);
@@ -272,9 +289,7 @@ bool FitsWidth(Assembler& as, int width, int options) {
     as.ExprError = 0;
     return true;
   }
-  SetExprError(as, 21);
-  if (options & EXPR_REPORT) ReportError(as, 21);
-  return false;
+  return TooWide(as, options);
 }
 
 Value RelativeBaseOffset(const Assembler& as) {
@@ -328,8 +343,8 @@ namespace {
 
 // Every expression that is not a lone number, or is relative to the
 // location counter: parsed from `start`, then judged by the symbols that
-// took part.
-bool EvaluateParsed(Assembler& as, int width, int options, int start) {
+// took part. Kept apart so that a lone number saves no registers for it.
+[[gnu::noinline]] bool EvaluateParsed(Assembler& as, int width, int options, int start) {
   as.ScanPos = start;
   bool lone = ParseLoneName(as);
   if (!lone) {
@@ -385,6 +400,18 @@ bool EvaluateParsed(Assembler& as, int width, int options, int start) {
   return false;
 }
 
+// An operand that starts with a digit: a lone number, else the full parse.
+// Apart from EvaluateExpression so that the other operands cost it no saved
+// registers.
+[[gnu::noinline]] bool EvaluateNumber(Assembler& as, int width, int options, int digitPos) {
+  if (!ParseLoneNumberAt(as, digitPos)) return EvaluateParsed(as, width, options, as.ScanPos);
+  // No symbol took part: the value is known and nothing but its width
+  // can make it unusable.
+  as.ExprValue = as.ExprStack[0];
+  as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
+  return FitsWidth(as, width, options);
+}
+
 }  // namespace
 
 bool EvaluateExpression(Assembler& as, int width, int options) {
@@ -392,13 +419,8 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   as.ExprDepth = 0;
   as.report.ConcernedName.clear();
   as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
-  const int start = as.ScanPos;
-  if (!(options & EXPR_PC_RELATIVE) && ParseLoneNumber(as)) {
-    // No symbol took part: the value is known and nothing but its width
-    // can make it unusable.
-    as.ExprValue = as.ExprStack[0];
-    as.ExprLowByte = static_cast<uint8_t>(as.ExprValue & 0xFF);
-    return FitsWidth(as, width, options);
+  if (!(options & EXPR_PC_RELATIVE)) {
+    if (const int digitPos = FirstDigitAt(as)) return EvaluateNumber(as, width, options, digitPos);
   }
-  return EvaluateParsed(as, width, options, start);
+  return EvaluateParsed(as, width, options, as.ScanPos);
 }
