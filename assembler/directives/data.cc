@@ -121,27 +121,38 @@ void EmitByte(Assembler& as, uint8_t b) {
 
 namespace {
 
-// Pass 2 of EmitBytes, the location counter already behind the bytes. Kept
-// apart so that the pass-1 path saves no registers for its calls.
-[[gnu::noinline]] void EmitBytesPass2(Assembler& as, const uint8_t* bytes, int n,
-                                      uint32_t location) {
-  if (as.opt.ListingOn) {
-    for (int i = 0; i < n; ++i) {
-      if (as.LineCodeCount < 32) {
-        as.LineCode[as.LineCodeCount++] = bytes[i];
-      } else {
-        as.ListCodeOverflow = true;
-      }
+void ListBytes(Assembler& as, const uint8_t* bytes, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (as.LineCodeCount < 32) {
+      as.LineCode[as.LineCodeCount++] = bytes[i];
+    } else {
+      as.ListCodeOverflow = true;
     }
   }
+}
+
+// Bytes that fill the record: a full record takes its address from the
+// location counter, which stands behind the byte that filled it.
+[[gnu::noinline]] void AppendFillingBytes(Assembler& as, const uint8_t* bytes, int n,
+                                          uint32_t location) {
+  for (int i = 0; i < n; ++i) {
+    SetLocationCounter(as, location + static_cast<uint32_t>(i) + 1);
+    AppendObjectByte(as, bytes[i]);
+  }
+}
+
+// Pass 2 of EmitBytes, the location counter already behind the bytes.
+inline void AppendObjectBytes(Assembler& as, const uint8_t* bytes, int n, uint32_t location) {
   if (as.opt.ObjectOn && as.ErrorCount == 0 && !AppendObjectBytesUnfilled(as.object, bytes, n)) {
-    // A full record takes its address from the location counter, which
-    // stands behind the byte that filled it.
-    for (int i = 0; i < n; ++i) {
-      SetLocationCounter(as, location + static_cast<uint32_t>(i) + 1);
-      AppendObjectByte(as, bytes[i]);
-    }
+    AppendFillingBytes(as, bytes, n, location);
   }
+}
+
+// Kept apart so that the usual case saves no registers for the call.
+[[gnu::noinline]] void ListAndAppendBytes(Assembler& as, const uint8_t* bytes, int n,
+                                          uint32_t location) {
+  ListBytes(as, bytes, n);
+  AppendObjectBytes(as, bytes, n, location);
 }
 
 [[gnu::noinline]] void EmitBytesOneByOne(Assembler& as, const uint8_t* bytes, int n) {
@@ -159,7 +170,10 @@ void EmitBytes(Assembler& as, const uint8_t* bytes, int n) {
   }
   const uint32_t end = location + static_cast<uint32_t>(n);
   SetLocationCounter(as, end);
-  if (as.SecondPass) return EmitBytesPass2(as, bytes, n, location);
+  if (as.SecondPass) {
+    if (as.opt.ListingOn) return ListAndAppendBytes(as, bytes, n, location);
+    return AppendObjectBytes(as, bytes, n, location);
+  }
   if (as.opt.ObjectOn) {
     if (location < as.LowAddress) as.LowAddress = location;
     if (end > as.HighAddress) as.HighAddress = end;
@@ -168,13 +182,16 @@ void EmitBytes(Assembler& as, const uint8_t* bytes, int n) {
 
 void EmitValue(Assembler& as, int n) {
   const uint32_t value = static_cast<uint32_t>(as.ExprValue);
+  uint8_t bytes[4];
   for (int i = 0; i < n; ++i) {
     int shift = as.MsbFirst ? 8 * (n - 1 - i) : 8 * i;
-    EmitByte(as, static_cast<uint8_t>(value >> shift));
+    bytes[i] = static_cast<uint8_t>(value >> shift);
   }
+  EmitBytes(as, bytes, n);
 }
 
 int ParseSizeSuffix(Assembler& as) {
+  if (CurrentCharAt(as) != '.') return 0;  // the usual end of the suffixes
   const int saved = as.ScanPos;
   int size = 0;
   if (MatchKeyword(as, ".16")) {
