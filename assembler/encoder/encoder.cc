@@ -735,11 +735,14 @@ uint64_t BytesTouched(const DecodedTable& d, bool secondBase, const DecodedActio
   }
 }
 
-// Takes the constant writes (count, byte) out of the step's actions where
-// no earlier action touches their byte and no slot override comes before
-// them: done first, at once, they leave B as the actions in order would.
-// The others are appended to the decoded list as the step's rest.
-void SplitConstantWrites(DecodedTable& d, bool secondBase, DecodedStep& step) {
+// Takes out of the step's actions the writes that give the same bytes
+// whenever in the step they run: those of constants (count, byte), the base
+// (fixed for the statement) and the expression value while no earlier action
+// may change it. Each is taken only when no earlier action touches its bytes
+// and no slot override comes before it; done first, they leave B as the
+// actions in order would. The others are appended to the decoded list as
+// the step's rest.
+void SplitFixedWrites(DecodedTable& d, bool secondBase, DecodedStep& step) {
   auto constant = [](const DecodedAction& a) {
     return (a.code == kActCount || a.code == kActByte) && a.fast != kActFault;
   };
@@ -751,19 +754,30 @@ void SplitConstantWrites(DecodedTable& d, bool secondBase, DecodedStep& step) {
   }
   step.constantAt = static_cast<uint8_t>(lowest);
   uint8_t mask[8] = {}, bytes[8] = {};
-  uint64_t earlier = 0;
+  uint64_t earlier = 0;  // the bytes touched by the actions so far
+  bool valueChanged = false;
   step.firstRest = static_cast<uint32_t>(d.Actions.size());
   for (uint32_t i = first; i < end; ++i) {
     const DecodedAction a = d.Actions[i];
+    const uint64_t touched = BytesTouched(d, secondBase, a);
+    const bool clear = (earlier & touched) == 0 && a.fast != kActFault;
     const int at = where(a) - lowest;
-    if (constant(a) && (earlier >> where(a) & 1) == 0 && at >= 0 && at < 8) {
+    if (constant(a) && clear && at >= 0 && at < 8) {
       mask[at] = 0xFF;
       bytes[at] = a.arg;
+    } else if (a.code == kActBase && clear && step.baseAt == 0) {
+      step.baseAt = a.pos;
+      step.baseArg = a.arg;
+    } else if (a.code == kActValue && clear && !valueChanged && step.valueAt == 0 &&
+               ((a.arg & 0x3F) == 1 || (a.arg & 0x3F) == 2)) {
+      step.valueAt = a.pos;
+      step.valueArg = a.arg;
     } else {
       d.Actions.push_back(a);
       ++step.restCount;
     }
-    earlier |= BytesTouched(d, secondBase, a);
+    earlier |= touched;
+    if (a.code == kActValueOp || (a.code == kActScan && a.arg > 0x80)) valueChanged = true;
   }
   std::memcpy(&step.constantMask, mask, 8);
   std::memcpy(&step.constantBytes, bytes, 8);
@@ -862,7 +876,7 @@ void DecodeStep(DecodedTable& d, const std::vector<uint8_t>& t, bool secondBase,
     d.Actions.push_back(action);
     ++step.actionCount;
   }
-  SplitConstantWrites(d, secondBase, step);
+  SplitFixedWrites(d, secondBase, step);
 }
 
 // Steps that can be kept: inside the table and clear of T[3].
@@ -947,6 +961,20 @@ bool RunActions(Run& r, const DecodedStep& step, unsigned at) {
     std::memcpy(&bytes, r.b + step.constantAt, 8);
     bytes = (bytes & ~step.constantMask) | step.constantBytes;
     std::memcpy(r.b + step.constantAt, &bytes, 8);
+    if (step.baseAt != 0) {
+      r.b[step.baseAt] = static_cast<uint8_t>(r.base1 + step.baseArg);
+      if (r.as.proc.SecondBaseByte) r.b[step.baseAt + 1] = r.base2;
+    }
+    if (step.valueAt != 0) {
+      const auto v = static_cast<uint32_t>(r.as.ExprValue);
+      if ((step.valueArg & 0x3F) == 1) {
+        r.b[step.valueAt] = static_cast<uint8_t>(v);
+      } else {
+        const bool msb = step.valueArg >= 0xC0 || r.as.MsbFirst;
+        r.b[step.valueAt] = static_cast<uint8_t>(msb ? v >> 8 : v);
+        r.b[step.valueAt + 1] = static_cast<uint8_t>(msb ? v : v >> 8);
+      }
+    }
     actions = &r.d->Actions[step.firstRest];
     count = step.restCount;
     for (; i < count; ++i) {

@@ -42,11 +42,14 @@ struct DecodedStep {
   uint8_t groups = 0;                              // the union of its actions' groups
   uint16_t actionCount = 0;                        // actions before the end marker
   uint32_t firstAction = 0;                        // index of the first in DecodedTable::Actions
-  // The same actions as run without a slot override: the constant writes
-  // that no earlier action of the step touches are taken out and done at
-  // once, as the 8 bytes of B from `constantAt` masked by `constantMask`.
+  // The same actions as run without a slot override: the writes of
+  // constants that no earlier action of the step touches are taken out and
+  // done first, at once, as the 8 bytes of B from `constantAt` masked by
+  // `constantMask`; so are one base write and one value write of 1 or 2
+  // bytes (their positions, 0 = none, and arguments).
   uint16_t restCount = 0;
   uint8_t constantAt = 1;
+  uint8_t baseAt = 0, baseArg = 0, valueAt = 0, valueArg = 0;
   uint32_t firstRest = 0;
   uint64_t constantMask = 0, constantBytes = 0;
   // The steps at `next`, `target` and a call's `where` as indices + 1 in

@@ -315,6 +315,55 @@ TEST(Encoder, ActionsWriteWhereTheirGroupsLie) {
   }
 }
 
+// Actions of one step that write the same byte, or change the value that
+// a later one writes, act in the order they are written.
+const char kOrder[] = R"(
+processor "ORDER"
+byte-order lsb-first
+action-bytes 14
+groups 1 3 5 7 9 11 13 15
+
+variants
+  default 0
+end
+
+mnemonics
+  LAST $00 last
+  ADDED $00 added
+  BASED $10 based
+  LOST $10 lost
+  STEPS $00 steps
+  MOVED $00 moved
+  HIGH $00 high
+end
+
+last:   always do count.0 1, byte.0 $11, add.0 1, byte.0 $22
+added:  always do count.0 1, add.0 1, byte.0 $33
+based:  always do count.0 1, base.0 1, add.0 2
+lost:   always do count.0 1, add.0 5, base.0 0
+steps:  expr 16 do count.0 1, accset 1, valueop 0, value.0 1
+moved:  expr 16 do count.0 2, move.0 $81, value.0 1
+high:   expr 16 do count.0 2, value.0 $C2, count.1 1, byte.1 $EE
+)";
+
+TEST(Encoder, WritesOfOneStepActInOrder) {
+  const Case cases[] = {
+      {"LAST", "22", 0},
+      {"ADDED", "33", 0},
+      {"BASED", "13", 0},
+      {"LOST", "10", 0},
+      {"STEPS 5", "06", 0},
+      {"MOVED H'0107", "0700", 0},
+      {"HIGH H'1234", "1201EE", 0},
+  };
+  EncoderHarness h(Compile(kOrder));
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
 // A search of a name list starts at the first entry the character may
 // begin and goes on through the later ones; ranges add the offset.
 TEST(Encoder, NameListSearchTriesEveryEntryInOrder) {
