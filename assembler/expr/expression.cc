@@ -177,12 +177,6 @@ constexpr std::array<uint8_t, 256> BuildBehindOperand() {
 }
 constexpr std::array<uint8_t, 256> kBehindOperand = BuildBehindOperand();
 
-// The position of the first character at or behind pos that is no blank.
-int SkipBlanksFrom(const Assembler& as, int pos) {
-  while (pos <= as.LineEnd && IsBlankChar(as.LineBuffer[pos])) ++pos;
-  return pos;
-}
-
 // Most operands are a lone number or a lone name: these take them without
 // the levels of ParseSum, with the same result. They answer false, having
 // done nothing that the full parse would not do again alike, when the
@@ -206,13 +200,17 @@ int EndBehindOperand(const Assembler& as, int pos) {
 }
 
 // The position of the first character at or behind ScanPos that is no
-// blank when it is a decimal digit, else 0 (position 0 holds no digit).
-int FirstDigitAt(const Assembler& as) {
+// blank; 0, where CR stands, when ScanPos is behind the line.
+int FirstNonBlank(const Assembler& as) {
   int pos = as.ScanPos;
   if (pos > as.LineEnd) return 0;
   const unsigned char* line = as.LineBuffer.data();
   while (IsBlankChar(line[pos])) ++pos;
-  return static_cast<unsigned>(line[pos] - '0') <= 9 ? pos : 0;
+  return pos;
+}
+
+bool IsDecimalDigit(unsigned char c) {
+  return static_cast<unsigned>(c - '0') <= 9;
 }
 
 // The number in the current base whose first digit stands at pos:
@@ -241,29 +239,29 @@ int FirstDigitAt(const Assembler& as) {
 }
 
 // A number behind a sign, as "-5" or "+ 7".
-bool ParseSignedLoneNumber(Assembler& as) {
+// `first` is the first position that is no blank, as FirstNonBlank gives it.
+bool ParseSignedLoneNumber(Assembler& as, int first) {
+  const unsigned char sign = as.LineBuffer[first];
+  if (sign != '-' && sign != '+') return false;
   const int start = as.ScanPos;
-  const int pos = SkipBlanksFrom(as, start);
-  if (pos > as.LineEnd || (as.LineBuffer[pos] != '-' && as.LineBuffer[pos] != '+')) return false;
-  as.ScanPos = pos + 1;
-  const int digitPos = FirstDigitAt(as);
-  if (digitPos == 0 || !ParseLoneNumberAt(as, digitPos)) {
+  as.ScanPos = first + 1;
+  const int digitPos = FirstNonBlank(as);
+  if (!IsDecimalDigit(as.LineBuffer[digitPos]) || !ParseLoneNumberAt(as, digitPos)) {
     as.ScanPos = start;
     return false;
   }
-  if (as.LineBuffer[pos] == '-') {
+  if (sign == '-') {
     as.ExprStack[0] = static_cast<Value>(0u - static_cast<uint32_t>(as.ExprStack[0]));
   }
   return true;
 }
 
 // The name, entered and marked as the full parse does it.
-bool ParseLoneName(Assembler& as) {
-  const int pos = SkipBlanksFrom(as, as.ScanPos);
-  if (pos > as.LineEnd || !IsNameStart(UpcaseTable[as.LineBuffer[pos]])) return false;
-  as.ScanPos = pos;
+bool ParseLoneName(Assembler& as, int first) {
+  if (!IsNameStart(UpcaseTable[as.LineBuffer[first]])) return false;
+  as.ScanPos = first;
   ScanNameFromStart(as);
-  const int nameEnd = as.ScanPos + (CurrentCharAt(as) == '$' ? 1 : 0);
+  const int nameEnd = as.ScanPos + (as.LineBuffer[as.ScanPos] == '$' ? 1 : 0);
   const int end = EndBehindOperand(as, nameEnd);
   if (end == 0) return false;
   if (nameEnd != as.ScanPos) {
@@ -342,14 +340,15 @@ bool ExprValid(const Assembler& as) {
 namespace {
 
 // Every expression that is not a lone number, or is relative to the
-// location counter: parsed from `start`, then judged by the symbols that
-// took part. Kept apart so that a lone number saves no registers for it.
-[[gnu::noinline]] bool EvaluateParsed(Assembler& as, int width, int options, int start) {
+// location counter: parsed from `start` (`first` its first position that
+// is no blank), then judged by the symbols that took part. Kept apart so
+// that a lone number saves no registers for it.
+[[gnu::noinline]] bool EvaluateParsed(Assembler& as, int width, int options, int start, int first) {
   as.ScanPos = start;
-  bool lone = ParseLoneName(as);
+  bool lone = ParseLoneName(as, first);
   if (!lone) {
     as.ScanPos = start;  // behind a name that went on
-    lone = ParseSignedLoneNumber(as);
+    lone = ParseSignedLoneNumber(as, first);
   }
   if (!lone) {
     as.ScanPos = start;
@@ -404,7 +403,9 @@ namespace {
 // Apart from EvaluateExpression so that the other operands cost it no saved
 // registers.
 [[gnu::noinline]] bool EvaluateNumber(Assembler& as, int width, int options, int digitPos) {
-  if (!ParseLoneNumberAt(as, digitPos)) return EvaluateParsed(as, width, options, as.ScanPos);
+  if (!ParseLoneNumberAt(as, digitPos)) {
+    return EvaluateParsed(as, width, options, as.ScanPos, digitPos);
+  }
   // No symbol took part: the value is known and nothing but its width
   // can make it unusable.
   as.ExprValue = as.ExprStack[0];
@@ -419,8 +420,9 @@ bool EvaluateExpression(Assembler& as, int width, int options) {
   as.ExprDepth = 0;
   as.report.ConcernedName.clear();
   as.ExprAttributes = ATTR_NO_VALUE_SYMBOL | ATTR_ALL_DEFINED;
-  if (!(options & EXPR_PC_RELATIVE)) {
-    if (const int digitPos = FirstDigitAt(as)) return EvaluateNumber(as, width, options, digitPos);
+  const int first = FirstNonBlank(as);
+  if (!(options & EXPR_PC_RELATIVE) && IsDecimalDigit(as.LineBuffer[first])) {
+    return EvaluateNumber(as, width, options, first);
   }
-  return EvaluateParsed(as, width, options, as.ScanPos);
+  return EvaluateParsed(as, width, options, as.ScanPos, first);
 }
