@@ -57,7 +57,7 @@ struct Run {
   uint8_t accHi = 0, accLo = 0;
   int slotOverride = 8;
   uint8_t touched = 0;  // the groups whose count byte an action may have written
-  // The calling steps: their offsets, and their indices + 1 in
+  // The calling steps: their offsets, and their indices in
   // DecodedTable::Steps (0 when looked up by offset).
   unsigned stack[kMaxCalls];
   uint32_t stackLinks[kMaxCalls];
@@ -897,8 +897,8 @@ void DecodeFrom(Run& r, unsigned at) {
     if (!Cacheable(r, next) || d.StepIndex[next] != 0) continue;
     DecodedStep step;
     DecodeStep(d, r.t, r.as.proc.SecondBaseByte, r.actionBytes, next, step);
-    d.Steps.push_back(step);
     d.StepIndex[next] = static_cast<uint32_t>(d.Steps.size());
+    d.Steps.push_back(step);
     if (step.kind == kDecodedOutside) continue;
     if (step.kind == kDecodedCall) pending.push_back(step.where);
     if (step.ok != kFlowOutside) {
@@ -927,7 +927,7 @@ const DecodedStep& StepAt(Run& r, unsigned at) {
     return r.d->UncachedStep;
   }
   if (r.d->StepIndex[at] == 0) DecodeFrom(r, at);
-  return r.steps[r.d->StepIndex[at] - 1];
+  return r.steps[r.d->StepIndex[at]];
 }
 
 // The first byte of the group an action works on: that of the slot
@@ -998,15 +998,16 @@ bool RunActions(Run& r, const DecodedStep& step, unsigned at) {
   return true;
 }
 
-// Runs the program from the step at `at` (`link`: its index + 1, or 0).
+// Runs the program from the step at `at` (`link`: its index, or 0).
 // Returns kFatal after a fatal error was reported.
 Exit RunProgram(Run& r, unsigned at, uint32_t link) {
   Assembler& as = r.as;
   long budget = kStepBudget;
   for (;;) {
     if (--budget < 0) throw TableFault{};
-    const DecodedStep* step = link != 0 ? &r.steps[link - 1] : &StepAt(r, at);
-    if (step->kind >= kDecodedCall) {
+    const DecodedStep* step = &r.steps[link];
+    if (step->kind >= kDecodedCall &&
+        (step->kind != kDecodedLookup || (step = &StepAt(r, at))->kind >= kDecodedCall)) {
       if (step->kind == kDecodedOutside) throw TableFault{};
       if (r.depth == kMaxCalls) {
         ReportError(as, 111);
@@ -1085,7 +1086,7 @@ Exit RunProgram(Run& r, unsigned at, uint32_t link) {
       --r.depth;
       at = r.stack[r.depth];
       link = r.stackLinks[r.depth];
-      step = link != 0 ? &r.steps[link - 1] : &StepAt(r, at);
+      step = link != 0 ? &r.steps[link] : &StepAt(r, at);
       if (matched) r.committed = as.ScanPos;
       // the caller's action area and flow word
     }
@@ -1135,6 +1136,7 @@ void DecodeTable(EncoderState& p) {
   DecodedTable& d = *p.Decoded;
   for (int j = 0; j < 8; ++j) d.GroupOffsets[j] = t[kHdrGroups + static_cast<unsigned>(j)];
   d.StepIndex.assign(t.size(), 0);
+  d.Steps.emplace_back().kind = kDecodedLookup;
   int shortest = TableByte(t, kHdrShortest), longest = TableByte(t, kHdrLongest);
   std::vector<uint32_t> entries;
   for (int len = shortest; len <= longest && len > 0; ++len) {
@@ -1220,18 +1222,15 @@ void AssembleInstruction(Assembler& as) {
     if (RunProgram(r, program, link) == Exit::kFatal) return;
     // The groups in order, gathered and checked before any byte is emitted.
     // The group offsets were checked (1..34) when the table was loaded.
+    // A group is copied as one word first, whatever its count.
+    const uint8_t* offsets = r.d->GroupOffsets;
     for (unsigned groups = r.touched; groups != 0; groups &= groups - 1) {
-      const int g = r.d->GroupOffsets[std::countr_zero(groups)];
+      const int g = offsets[std::countr_zero(groups)];
       const int count = r.b[g];
-      if (count == 0) continue;
       if (g + count > kCodeBufferSize) throw TableFault{};
-      if (count <= kGatherWidth) {
-        std::memcpy(code + n, r.b + g + 1, kGatherWidth);
-        n += count;
-      } else {
-        std::memcpy(code + n, r.b + g + 1, static_cast<size_t>(count));
-        n += count;
-      }
+      std::memcpy(code + n, r.b + g + 1, kGatherWidth);
+      if (count > kGatherWidth) std::memcpy(code + n, r.b + g + 1, static_cast<size_t>(count));
+      n += count;
     }
   } catch (const TableFault&) {
     ReportError(as, 101);

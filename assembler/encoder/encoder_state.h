@@ -25,6 +25,7 @@ inline constexpr uint8_t kDecodedNameList = 64;
 inline constexpr uint8_t kDecodedKeyword = 65;
 inline constexpr uint8_t kDecodedCall = 66;
 inline constexpr uint8_t kDecodedOutside = 67;  // op and arg lie outside the table
+inline constexpr uint8_t kDecodedLookup = 68;   // Steps[0]: a step looked up by its offset
 inline constexpr uint8_t kFlowOutside = 4;
 // DecodedStep::actionCount of a step whose actions are read from the table
 // each time it runs.
@@ -52,7 +53,7 @@ struct DecodedStep {
   uint8_t baseAt = 0, baseArg = 0, valueAt = 0, valueArg = 0;
   uint32_t firstRest = 0;
   uint64_t constantMask = 0, constantBytes = 0;
-  // The steps at `next`, `target` and a call's `where` as indices + 1 in
+  // The steps at `next`, `target` and a call's `where` as indices in
   // DecodedTable::Steps, so that a program runs from step to step without a search;
   // 0 for a step that is looked up by its offset each time.
   uint32_t nextStep = 0, targetStep = 0, callStep = 0;
@@ -78,7 +79,8 @@ struct DecodedTable {
   std::vector<uint32_t> MnemonicSlots;
   std::vector<uint64_t> MnemonicNames;
   // The steps decoded so far, with the steps they lead to: per table offset
-  // the index of its step + 1 (0 = not yet), and the steps' actions.
+  // the index of its step (0 = not yet), and the steps' actions. Steps[0] is
+  // no step of the table: reached by a link, it has the step looked up.
   std::vector<uint32_t> StepIndex;
   std::vector<DecodedStep> Steps;
   std::vector<DecodedAction> Actions;
