@@ -320,23 +320,7 @@ bool OpenMappedInput(InputFile& file, std::string_view name, const HostName& hos
 
 }  // namespace
 
-bool NextTextLine(InputFile& file, std::string_view& line) {
-  // The usual case first: a whole line ahead in the buffer, not its last.
-  const char* base = file.data.data();
-  const std::size_t size = file.data.size();
-  if (file.pos < size) {
-    const auto* found =
-        static_cast<const char*>(std::memchr(base + file.pos, '\n', size - file.pos));
-    if (found && (found + 1 != base + size || file.ended)) {
-      const char* first = base + file.pos;
-      const bool cr = found > first && found[-1] == '\r';
-      file.lastLineEnd = cr ? std::string_view("\r\n") : std::string_view("\n");
-      line = std::string_view(first, static_cast<std::size_t>(found - cr - first));
-      file.pos = static_cast<std::size_t>(found + 1 - base);
-      ++file.linesRead;
-      return true;
-    }
-  }
+bool NextTextLineFromBlocks(InputFile& file, std::string_view& line) {
   line = {};
   if (file.pos >= file.data.size() && file.ended) return false;
   const std::size_t lf = ReadUpToLineEnd(file);

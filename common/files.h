@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,10 +49,28 @@ bool OpenHostInputFile(InputFile& file, const std::string& hostPath,
 // an ordinary character). A line longer than maxLength is cut to maxLength,
 // the rest skipped, and lineCut set. False at the end of the file.
 bool ReadTextLine(InputFile& file, std::string& line, std::size_t maxLength);
+// NextTextLine where the next line is not whole in data or ends its block.
+bool NextTextLineFromBlocks(InputFile& file, std::string_view& line);
 // The same without a copy or a cut: the line stays valid until the next read
 // from the file, its rewind or its close. False at the end of the file, or
-// when a read failed (failed and error set).
-bool NextTextLine(InputFile& file, std::string_view& line);
+// when a read failed (failed and error set). Inline for the usual case, a
+// whole line ahead in data that is not the last of a block with more to come.
+inline bool NextTextLine(InputFile& file, std::string_view& line) {
+  const char* first = file.data.data() + file.pos;
+  const std::size_t left = file.data.size() - file.pos;
+  if (file.pos < file.data.size()) {
+    const auto* lf = static_cast<const char*>(std::memchr(first, '\n', left));
+    if (lf && (lf + 1 != first + left || file.ended)) {
+      const bool cr = lf > first && lf[-1] == '\r';
+      file.lastLineEnd = cr ? std::string_view("\r\n") : std::string_view("\n");
+      line = std::string_view(first, static_cast<std::size_t>(lf - cr - first));
+      file.pos += static_cast<std::size_t>(lf + 1 - first);
+      ++file.linesRead;
+      return true;
+    }
+  }
+  return NextTextLineFromBlocks(file, line);
+}
 // Reads the file again from its start. False when that failed (error set).
 bool RewindInputFile(InputFile& file);
 // Up to `count` bytes at the read position; answers how many were read.

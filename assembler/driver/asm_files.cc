@@ -32,12 +32,6 @@ void WriteFileLine(Assembler& as, AsmOutput& out) {
   }
 }
 
-bool ReadInputLine(Assembler& as, InputFile& in, std::string_view& line) {
-  if (NextTextLine(in, line)) return true;
-  if (in.failed) FailIo(as, "Read error: " + in.name, in.error);
-  return false;
-}
-
 void FailIo(Assembler& as, const std::string& what, const std::string& error) {
   WriteConsoleText(as, "\n" + what + ": " + error + "\n");
   throw FatalStop{0};

@@ -29,11 +29,15 @@ void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text);
 // byte of it (a CR before the end of a line in a bare-LF file too); a last
 // line without an end gets the output's.
 void WriteFileLine(Assembler& as, AsmOutput& out);
-// The next whole line of an input (callers cut it), valid until the next
-// read from that input; false at its end. A failed read ends the run.
-bool ReadInputLine(Assembler& as, InputFile& in, std::string_view& line);
 // Ends the run after a failed file operation the messages do not name.
 [[noreturn]] void FailIo(Assembler& as, const std::string& what, const std::string& error);
+// The next whole line of an input (callers cut it), valid until the next
+// read from that input; false at its end. A failed read ends the run.
+inline bool ReadInputLine(Assembler& as, InputFile& in, std::string_view& line) {
+  if (NextTextLine(in, line)) return true;
+  if (in.failed) FailIo(as, "Read error: " + in.name, in.error);
+  return false;
+}
 
 inline bool IsOpen(const AsmOutput& out) {
   return out.file.open;

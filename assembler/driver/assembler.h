@@ -44,7 +44,8 @@ struct NameText {
   friend bool operator==(const NameText& a, std::string_view b) { return a.view() == b; }
 };
 
-using LineArray = std::array<unsigned char, kLineMax + 2>;
+// 256 bytes: a position read through a byte index always lies inside.
+using LineArray = std::array<unsigned char, 256>;
 constexpr LineArray CrFilledLine() {
   LineArray line{};
   line.fill('\r');
@@ -114,7 +115,8 @@ struct Assembler {
   // 1-based: LineBuffer[1..LineEnd] holds the line with its CR LF; every
   // position behind LineEnd reads as CR so a scan always stops. Position 0
   // and every element behind LineEnd hold CR, so that reading a position
-  // needs no test against LineEnd (SetLine keeps them so).
+  // needs no test against LineEnd (SetLine keeps them so). A line takes at
+  // most kLineMax + 1 elements: the rest is CR padding for CharAt.
   LineArray LineBuffer = CrFilledLine();
   int LineEnd = 0;
   int ScanPos = 1;
@@ -234,9 +236,10 @@ struct Assembler {
 };
 
 // Character at a 1-based position of LineBuffer; CR behind the line end
-// (the buffer holds CR there) and at any position outside the buffer.
+// (the buffer holds CR there) and before the line (-128..0 index the padding).
+// A scan stops at the CR behind the line long before a position wraps.
 inline unsigned char CharAt(const Assembler& as, int pos) {
-  return static_cast<unsigned>(pos) < as.LineBuffer.size() ? as.LineBuffer[pos] : '\r';
+  return as.LineBuffer[static_cast<uint8_t>(pos)];
 }
 inline unsigned char CurrentCharAt(const Assembler& as) {
   return CharAt(as, as.ScanPos);

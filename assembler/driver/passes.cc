@@ -112,7 +112,8 @@ void HandleOneLine(Assembler& as) {
         as.macro.SkipMacroDefinition = false;
       }
     } else if (as.Assembling) {
-      if (!as.LineFromMacro && LineCutInStatement(as.FileLine)) {
+      if (!as.LineFromMacro && as.FileLine.size() > kLineMax - 2 &&
+          LineCutInStatement(as.FileLine)) {
         as.ScanPos = as.LineEnd - 1;
         ReportError(as, 11);
         as.ScanPos = 1;
@@ -145,7 +146,8 @@ void HandleOneLine(Assembler& as) {
       }
     }
   }
-  if (as.SecondPass && (as.LineError > 0 || as.ListThisLine)) ListLine(as);
+  // ListLine writes the listing and shows an error: without either it has nothing to do.
+  if (as.SecondPass && (as.LineError > 0 || (as.ListThisLine && as.opt.ListingOn))) ListLine(as);
 }
 
 // A name held after the labels: a macro call, a system call or a mnemonic.

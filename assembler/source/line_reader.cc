@@ -13,18 +13,40 @@
 #include "assembler/source/scanner.h"
 #include "common/text.h"
 
+namespace {
+
+// Copies n bytes, n at most kLineMax - 2, in a few word moves that may overlap:
+// lines are short, and a byte loop or a string move costs more than the line.
+inline void CopyLineText(unsigned char* to, const char* from, size_t n) {
+  if (n >= 8) {
+    size_t i = 0;
+    for (; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n != 0) {
+    to[0] = static_cast<unsigned char>(from[0]);
+    to[n / 2] = static_cast<unsigned char>(from[n / 2]);
+    to[n - 1] = static_cast<unsigned char>(from[n - 1]);
+  }
+}
+
+}  // namespace
+
 void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
-  // An empty line may be a view with no data at all, which memcpy must not get.
-  if (n != 0) std::memcpy(&as.LineBuffer[1], text.data(), n);
+  CopyLineText(&as.LineBuffer[1], text.data(), n);
   const int end = static_cast<int>(n) + 2;
   as.LineBuffer[end - 1] = '\r';
   as.LineBuffer[end] = '\n';
   // Behind the line end the buffer holds CR: only what the longer line
-  // before left there needs it again.
-  if (as.LineEnd > end) {
-    std::memset(&as.LineBuffer[end + 1], '\r', static_cast<size_t>(as.LineEnd - end));
-  }
+  // before left there needs it again. Whole 16-byte stores stay inside the
+  // padding.
+  static constexpr unsigned char kCrs[16] = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
+                                             '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
+  static_assert(sizeof(LineArray) >= kLineMax + 1 + sizeof kCrs);
+  for (int pos = end + 1; pos <= as.LineEnd; pos += 16) std::memcpy(&as.LineBuffer[pos], kCrs, 16);
   as.LineEnd = end;
   as.ScanPos = 1;
 }
@@ -49,7 +71,8 @@ bool ReadFileLine(Assembler& as, InputFile& in) {
   const bool read = ReadInputLine(as, in, as.FileLine);
   as.FileLineEnd = in.lastLineEnd;
   SetLine(as, as.FileLine);
-  NoteFileLine(as, in);
+  // Only the GNU-style diagnostics ask where the line stands.
+  if (as.report.GnuDiagnostics) NoteFileLine(as, in);
   return read;
 }
 
@@ -87,33 +110,44 @@ void EndInsertFile(Assembler& as) {
   as.Processing = true;
 }
 
-bool ReadLine(Assembler& as) {
-  bool fromMacro = false;
-  bool read = true;
-  if (as.macro.MacroExpanding && NextMacroLine(as)) {
-    fromMacro = true;
-  } else if (as.InsertActive) {
-    if (AtEndOfFile(as.files.insert)) {
-      EndInsertFile(as);
-      read = ReadFileLine(as, as.files.source);
-    } else {
-      read = ReadFileLine(as, as.files.insert);
-    }
-  } else {
-    read = ReadFileLine(as, as.files.source);
-  }
-  // An expansion or insert file that ended with the source leaves no line.
-  if (!read) return false;
+namespace {
+
+// A line from the body of the macro being expanded.
+[[gnu::noinline]] void TakeMacroLine(Assembler& as) {
   as.ScanPos = 1;
   as.LineFromMacro = false;
-  if (fromMacro) {
-    NoteMacroLine(as);
-    if (as.Assembling) SubstituteTextFunctions(as);
-    as.LineFromMacro = true;
-    as.ScanPos = 1;
+  NoteMacroLine(as);
+  if (as.Assembling) SubstituteTextFunctions(as);
+  as.LineFromMacro = true;
+  as.ScanPos = 1;
+}
+
+[[gnu::noinline]] void TraceLine(Assembler& as) {
+  WriteConsoleText(as, LineText(as) + "\n");
+}
+
+}  // namespace
+
+bool ReadLine(Assembler& as) {
+  if (as.macro.MacroExpanding && NextMacroLine(as)) {
+    TakeMacroLine(as);
+  } else {
+    InputFile* in = &as.files.source;
+    if (as.InsertActive) {
+      if (AtEndOfFile(as.files.insert)) {
+        EndInsertFile(as);
+      } else {
+        in = &as.files.insert;
+      }
+    }
+    // An expansion or insert file that ended with the source leaves no line.
+    if (!ReadFileLine(as, *in)) return false;
+    as.LineFromMacro = false;
   }
   if (as.opt.TraceLines) {
-    WriteConsoleText(as, LineText(as) + "\n");
+    TraceLine(as);
+  } else if (as.ProgressCountdown > 1) {
+    --as.ProgressCountdown;  // what ShowProgress does on all but every 100th line
   } else {
     ShowProgress(as);
   }

@@ -50,16 +50,22 @@ void RequireBlank(Assembler& as) {
 
 int ScanNameFromStart(Assembler& as) {
   NameText& name = as.NameBuffer;
+  // The name start was read at ScanPos; the CR padding behind the line ends
+  // every name inside the buffer.
+  const unsigned char* first = &as.LineBuffer[static_cast<uint8_t>(as.ScanPos)];
   int length = 0;
-  int pos = as.ScanPos;  // at least 1: the name start was read there
-  for (;;) {
-    unsigned char folded = kNameFold[CharAt(as, pos)];  // CR, behind the end too, ends it
+#pragma GCC unroll 4
+  for (; length < kNameMax; ++length) {
+    const unsigned char folded = kNameFold[first[length]];
     if (folded == 0) break;
-    if (length < kNameMax) name.text[length++] = static_cast<char>(folded);
-    ++pos;
+    name.text[length] = static_cast<char>(folded);
+  }
+  int end = length;
+  if (length == kNameMax) {
+    while (kNameFold[first[end]] != 0) ++end;  // characters behind the significant ones
   }
   name.length = length;
-  as.ScanPos = pos;
+  as.ScanPos += end;
   return length;
 }
 
@@ -68,11 +74,6 @@ bool SkipComma(Assembler& as) {
   bool found = MatchChar(as, ',');
   SkipBlanks(as);
   return found;
-}
-
-void ExpectEnd(Assembler& as, int errorNumber) {
-  SkipBlanks(as);
-  if (!AtStatementEnd(as)) ReportError(as, errorNumber);
 }
 
 void SkipToStatementEnd(Assembler& as) {

@@ -36,9 +36,12 @@ inline bool AtStatementEnd(const Assembler& as) {
   return IsStatementEndChar(CurrentCharAt(as));
 }
 
-// Behind the line end a position reads CR, which is no blank.
+// Behind the line end a position reads CR, which is no blank. The position
+// is counted in a local: a store to ScanPos would have to precede each read.
 inline void SkipBlanks(Assembler& as) {
-  while (IsBlankChar(CurrentCharAt(as))) ++as.ScanPos;
+  int pos = as.ScanPos;
+  while (IsBlankChar(CharAt(as, pos))) ++pos;
+  as.ScanPos = pos;
 }
 
 // A CR behind the line end is no character of the line: it never matches.
@@ -73,7 +76,11 @@ inline int ScanName(Assembler& as) {
   return ScanNameFromStart(as);
 }
 bool SkipComma(Assembler& as);
-void ExpectEnd(Assembler& as, int errorNumber);
+// Error errorNumber unless only blanks stand before the statement end.
+inline void ExpectEnd(Assembler& as, int errorNumber) {
+  SkipBlanks(as);
+  if (!AtStatementEnd(as)) ReportError(as, errorNumber);
+}
 void SkipToStatementEnd(Assembler& as);
 void FindCommentStart(Assembler& as);
 
