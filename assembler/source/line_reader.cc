@@ -1,8 +1,12 @@
 // The line reader: the next line from a macro body, the insert file or the
 // main source, and the .INS directive.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "assembler/directives/directives.h"
 #include "assembler/driver/assembler.h"
@@ -32,23 +36,30 @@ inline void CopyLineText(unsigned char* to, const char* from, size_t n) {
   }
 }
 
+// Ends the line of n characters in LineBuffer with CR LF and puts CR behind
+// it up to position dirty, the last one the copy or an earlier line wrote.
+inline void EndLine(Assembler& as, size_t n, int dirty) {
+  const int end = static_cast<int>(n) + 2;
+  as.LineBuffer[end - 1] = '\r';
+  as.LineBuffer[end] = '\n';
+  // Whole 16-byte stores stay inside the padding.
+  static constexpr unsigned char kCrs[16] = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
+                                             '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
+  static_assert(sizeof(LineArray) >= kLineMax + 16 + sizeof kCrs);
+  std::memcpy(&as.LineBuffer[end + 1], kCrs, 16);
+  for (int pos = end + 17; pos <= dirty; pos += 16) std::memcpy(&as.LineBuffer[pos], kCrs, 16);
+  as.LineEnd = end;
+  as.ScanPos = 1;
+}
+
 }  // namespace
 
 void SetLine(Assembler& as, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), kLineMax - 2);
   CopyLineText(&as.LineBuffer[1], text.data(), n);
-  const int end = static_cast<int>(n) + 2;
-  as.LineBuffer[end - 1] = '\r';
-  as.LineBuffer[end] = '\n';
   // Behind the line end the buffer holds CR: only what the longer line
-  // before left there needs it again. Whole 16-byte stores stay inside the
-  // padding.
-  static constexpr unsigned char kCrs[16] = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
-                                             '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
-  static_assert(sizeof(LineArray) >= kLineMax + 1 + sizeof kCrs);
-  for (int pos = end + 1; pos <= as.LineEnd; pos += 16) std::memcpy(&as.LineBuffer[pos], kCrs, 16);
-  as.LineEnd = end;
-  as.ScanPos = 1;
+  // before left there needs it again.
+  EndLine(as, n, as.LineEnd);
 }
 
 // Built in one piece: these run for every line of a macro expansion.
@@ -64,13 +75,59 @@ std::string LineWithEnd(const Assembler& as) {
 
 namespace {
 
+#if defined(__SSE2__)
+// The usual source line in one pass: its LF is searched 16 bytes at a time,
+// and the chunks before it go to LineBuffer as they are. Only when every
+// chunk up to the LF lies inside data and the line is not the last of a block
+// with more to come; false otherwise, with nothing changed.
+bool TakeLineInChunks(Assembler& as, InputFile& in) {
+  if (in.pos >= in.data.size()) return false;
+  const char* first = in.data.data() + in.pos;
+  const size_t left = in.data.size() - in.pos;
+  const __m128i lfs = _mm_set1_epi8('\n');
+  size_t at = 0;
+  unsigned found;
+  for (;; at += 16) {
+    if (left - at < 16) return false;
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + at));
+    found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lfs)));
+    if (found != 0) break;
+  }
+  const size_t lf = at + static_cast<size_t>(std::countr_zero(found));
+  if (lf + 1 == left && !in.ended) return false;
+  const bool cr = lf > 0 && first[lf - 1] == '\r';
+  static constexpr std::string_view kLineEnds[2] = {"\n", "\r\n"};
+  in.lastLineEnd = kLineEnds[cr];
+  in.pos += lf + 1;
+  ++in.linesRead;
+  as.FileLine = std::string_view(first, lf - cr);
+  as.FileLineEnd = in.lastLineEnd;
+  // The chunks read above hold the kept characters.
+  const size_t n = std::min<size_t>(lf - cr, kLineMax - 2);
+  for (size_t i = 0; i < n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&as.LineBuffer[1 + i]),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i)));
+  }
+  const int copied = static_cast<int>((n + 15) & ~size_t{15});
+  EndLine(as, n, std::max(as.LineEnd, copied));
+  return true;
+}
+#else
+bool TakeLineInChunks(Assembler&, InputFile&) {
+  return false;
+}
+#endif
+
 // A source line is kept to 125 characters before its CR LF for assembly;
 // the whole line and its own line end are kept for the annotated copy.
 // False when the file has no line left.
 bool ReadFileLine(Assembler& as, InputFile& in) {
-  const bool read = ReadInputLine(as, in, as.FileLine);
-  as.FileLineEnd = in.lastLineEnd;
-  SetLine(as, as.FileLine);
+  bool read = true;
+  if (!TakeLineInChunks(as, in)) {
+    read = ReadInputLine(as, in, as.FileLine);
+    as.FileLineEnd = in.lastLineEnd;
+    SetLine(as, as.FileLine);
+  }
   // Only the GNU-style diagnostics ask where the line stands.
   if (as.report.GnuDiagnostics) NoteFileLine(as, in);
   return read;

@@ -2,6 +2,7 @@
 // routine of the assembler.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "assembler/driver/assembler.h"
@@ -25,6 +26,13 @@ constexpr bool IsNameStart(unsigned char folded) {
 constexpr bool IsNameChar(unsigned char folded) {
   return IsNameStart(folded) || (folded >= '0' && folded <= '9');
 }
+
+// For every character whether it begins a name when folded: one look-up.
+inline constexpr std::array<bool, 256> kNameStartChar = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = IsNameStart(UpcaseTable[c]);
+  return table;
+}();
 
 inline bool IsBlank(const Assembler& as) {
   return IsBlankChar(CurrentCharAt(as));
@@ -69,7 +77,7 @@ int ScanNameFromStart(Assembler& as);
 // Into NameBuffer, answers its length. Inline because most places asked for
 // a name hold none (numbers, operators, blanks).
 inline int ScanName(Assembler& as) {
-  if (!IsNameStart(UpcaseTable[CurrentCharAt(as)])) {
+  if (!kNameStartChar[CurrentCharAt(as)]) {
     as.NameBuffer.clear();
     return 0;
   }
