@@ -219,8 +219,10 @@ bool IsDecimalDigit(unsigned char c) {
   const unsigned char* line = as.LineBuffer.data();
   const int digitsStart = pos;
   const auto base = static_cast<uint32_t>(as.Radix);
-  uint32_t value = 0;
-  uint32_t digit;
+  uint32_t digit = kDigitValues[line[pos]];
+  if (digit >= base) return false;  // 8 or 9 in a base below ten
+  uint32_t value = digit;
+  ++pos;
   while ((digit = kDigitValues[line[pos]]) < base) {
     value = value * base + digit;
     ++pos;
