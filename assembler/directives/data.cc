@@ -192,21 +192,20 @@ void EmitValue(Assembler& as, int n) {
 
 int ParseSizeSuffix(Assembler& as) {
   if (CurrentCharAt(as) != '.') return 0;  // the usual end of the suffixes
-  const int saved = as.ScanPos;
-  int size = 0;
-  if (MatchKeyword(as, ".16")) {
-    size = 2;
-  } else if (MatchKeyword(as, ".32")) {
-    size = 4;
-  } else if (MatchKeyword(as, ".8")) {
-    size = 1;
+  // Digits never stand behind the line end, where CR is read.
+  const unsigned char first = CharAt(as, as.ScanPos + 1), second = CharAt(as, as.ScanPos + 2);
+  int size = 0, length = 0;
+  if (first == '1' && second == '6') {
+    size = 2, length = 3;
+  } else if (first == '3' && second == '2') {
+    size = 4, length = 3;
+  } else if (first == '8') {
+    size = 1, length = 2;
   }
   bool allowed = (size == 1 && as.MauBytes == 1) || (size == 2 && as.MauBytes <= 2) ||
                  (size == 4 && 4 % as.MauBytes == 0);
-  if (size == 0 || !allowed) {
-    as.ScanPos = saved;
-    return 0;
-  }
+  if (size == 0 || !allowed) return 0;
+  as.ScanPos += length;
   return size;
 }
 

@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".DATA.8 5", ".data .16 6"}, "050006", {}},
         CodeCase{{".8 -1", ".16 -2"}, "FFFFFE", {}}, CodeCase{{".DATA 5"}, "", {22}},
         CodeCase{{".81"}, "", {45}}, CodeCase{{".8 256"}, "", {21}},
+        // Near misses of a size suffix.
+        CodeCase{
+            {".DATA.1 5", ".DATA.3 5", ".DATA.36 5", ".DATA.", ".8."}, "", {22, 22, 22, 22, 45}},
+        CodeCase{{".DATA.161 5", ".DATA.321 5", ".DATA.8"}, "", {45, 45, 45}},
         CodeCase{{".STRING \"AB\""}, "024142", {}}, CodeCase{{".ASCIZ \"AB\""}, "414200", {}},
         CodeCase{{".ASCIZE \"AB\"", ".ASCIZE \"A\""}, "414200004100", {}},
         CodeCase{{".ASCII \"a\"\"b<<c<13>\""}, "6122623C630D", {}},
