@@ -4,6 +4,7 @@
 #include "assembler/encoder/encoder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -389,6 +390,14 @@ void StoreAcc(Run& r, int pos, uint8_t arg, bool add) {
   if (m != 1) Byte<kChecked>(r, pos + 1) = y;
 }
 
+// The characters a scan looks at beside the one it looks for: the
+// statement ends, the comma and the quote.
+constexpr std::array<bool, 256> kScanStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {';', '\r', '\\', ',', '"'}) stops[c] = true;
+  return stops;
+}();
+
 // Action 29: scan control and processor values; `mode` is the slot of the
 // action's operation byte. False on a bad selector.
 template <bool kChecked>
@@ -398,21 +407,18 @@ bool ScanAction(Run& r, int mode, uint8_t arg, int pos) {
     if (mode > 1) return false;
     r.remembered = as.ScanPos;
     int at = as.ScanPos;
-    for (;;) {
-      unsigned char c = CharAt(as, at);
-      if (IsStatementEndChar(c) || (mode == 1 && c == ',')) break;
+    for (;; ++at) {
+      const unsigned char c = CharAt(as, at);
       if (UpcaseTable[c] == arg) break;
-      if (c == '"') {
+      if (!kScanStops[c]) continue;
+      if (IsStatementEndChar(c) || (mode == 1 && c == ',')) break;
+      if (c == '"') {  // a quoted character is passed over
         if (CharAt(as, at + 1) == '"') {
-          at += 2;
+          at += 1;
         } else if (!IsStatementEndChar(CharAt(as, at + 1)) && CharAt(as, at + 2) == '"') {
-          at += 3;
-        } else {
-          ++at;
+          at += 2;
         }
-        continue;
       }
-      ++at;
     }
     as.ScanPos = r.committed = at;
     return true;

@@ -364,6 +364,23 @@ TEST(Encoder, WritesOfOneStepActInOrder) {
   }
 }
 
+// A scan to a character passes over quoted characters, so a comma between
+// quotes does not end the operand; a quote with nothing quoted behind it is
+// passed alone.
+TEST(Encoder, ScanPassesOverQuotedCharacters) {
+  const Case cases[] = {
+      {"STA \",\",X", "952C", 0},  {"STA \"\"\"\",X", "9522", 0}, {"STA \"a\",Y", "996100", 0},
+      {"STA \",", "", 41},         {"STA \"", "8D0D00", 2},       {"STA 1,\",\"", "", 41},
+      {"STA \"\",X", "9D0000", 2},
+  };
+  EncoderHarness h(ShippedTable("6502.PRO"));
+  for (const Case& c : cases) {
+    Outcome o = h.Run(c.statement);
+    EXPECT_EQ(o.bytes, c.bytes) << c.statement;
+    EXPECT_EQ(o.error, c.error) << c.statement;
+  }
+}
+
 // A search of a name list starts at the first entry the character may
 // begin and goes on through the later ones; ranges add the offset.
 TEST(Encoder, NameListSearchTriesEveryEntryInOrder) {
