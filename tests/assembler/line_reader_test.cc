@@ -60,7 +60,9 @@ TEST_F(LineReaderTest, EveryLineFillsTheBufferAsItReads) {
     add("NOP", "");
     std::string content;
     for (const auto& [text, end] : lines) content += text + end;
-    if (c.lfAt) ASSERT_EQ(content[c.lfAt], '\n');
+    if (c.lfAt) {
+      ASSERT_EQ(content[c.lfAt], '\n');
+    }
     Put("T.ASM", content);
 
     Assembler as;
