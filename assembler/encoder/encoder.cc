@@ -1157,6 +1157,7 @@ void DecodeTable(EncoderState& p) {
   while (size < entries.size() * 2) size *= 2;
   d.MnemonicSlots.assign(size, 0);
   d.MnemonicNames.assign(size, 0);
+  d.MnemonicPrograms.assign(size, 0);
   for (uint32_t entry : entries) {
     const uint8_t* name = &t[(entry & 0xFFFF) - 1];
     int len = static_cast<int>(entry >> 16);
@@ -1166,6 +1167,10 @@ void DecodeTable(EncoderState& p) {
       if (d.MnemonicSlots[i] == 0) {
         d.MnemonicSlots[i] = entry;
         d.MnemonicNames[i] = packed;
+        size_t q = (entry & 0xFFFF) - 1 + static_cast<size_t>(len);
+        const uint8_t base1 = t[q++];
+        const uint8_t base2 = p.SecondBaseByte ? t[q++] : 0;
+        d.MnemonicPrograms[i] = TableWord(t, q) << 16 | static_cast<uint32_t>(base2 << 8 | base1);
         break;
       }
       if (SlotMatches(t, d.MnemonicSlots[i], name, len)) break;
@@ -1173,7 +1178,9 @@ void DecodeTable(EncoderState& p) {
   }
 }
 
-// Offset of the first list entry for the name, or 0 when there is none.
+constexpr size_t kNoMnemonic = SIZE_MAX;
+
+// The slot of the first list entry for the name, or kNoMnemonic.
 size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const char* name,
                     int length) {
   const uint8_t* n = reinterpret_cast<const uint8_t*>(name);
@@ -1182,13 +1189,13 @@ size_t FindMnemonic(const DecodedTable& d, const std::vector<uint8_t>& t, const 
   size_t mask = d.MnemonicSlots.size() - 1;
   for (size_t i = MnemonicKey(packed, length) & mask;; i = (i + 1) & mask) {
     uint32_t slot = d.MnemonicSlots[i];
-    if (slot == 0) return 0;
+    if (slot == 0) return kNoMnemonic;
     // The packed characters decide, unless the name is longer or rewritable.
     if ((slot & 0xFF0000) != sized) continue;
     if (length <= 8 && (slot & kSlotRewritable) == 0) {
-      if (d.MnemonicNames[i] == packed) return (slot & 0xFFFF) - 1;
+      if (d.MnemonicNames[i] == packed) return i;
     } else if (SlotMatches(t, slot, n, length)) {
-      return (slot & 0xFFFF) - 1;
+      return i;
     }
   }
 }
@@ -1213,15 +1220,24 @@ void AssembleInstruction(Assembler& as) {
     if (!as.proc.Decoded) DecodeTable(as.proc);
     r.d = as.proc.Decoded.get();
     r.steps = r.d->Steps.data();
-    size_t at = FindMnemonic(*r.d, t, as.NameBuffer.data(), length);
-    if (at == 0) {
+    const size_t i = FindMnemonic(*r.d, t, as.NameBuffer.data(), length);
+    if (i == kNoMnemonic) {
       ReportError(as, 44);
       return;
     }
-    size_t q = at + static_cast<size_t>(length);
-    r.base1 = t[q++];
-    r.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
-    const unsigned program = TableWord(t, q);
+    const uint32_t slot = r.d->MnemonicSlots[i];
+    unsigned program;
+    if ((slot & kSlotRewritable) == 0) {
+      const uint32_t entry = r.d->MnemonicPrograms[i];
+      r.base1 = static_cast<uint8_t>(entry);
+      r.base2 = static_cast<uint8_t>(entry >> 8);
+      program = entry >> 16;
+    } else {  // read as it stands
+      size_t q = (slot & 0xFFFF) - 1 + static_cast<size_t>(length);
+      r.base1 = t[q++];
+      r.base2 = as.proc.SecondBaseByte ? t[q++] : 0;
+      program = TableWord(t, q);
+    }
     if (as.proc.WordAlign && (LocationCounter(as) & 1u) != 0) EmitByte(as, 0);
     // The first step by its index when it was decoded before.
     const uint32_t link = Cacheable(r, program) ? r.d->StepIndex[program] : 0;

@@ -78,6 +78,9 @@ struct DecodedTable {
   // of the name, packed. Only the first entry of a name is kept.
   std::vector<uint32_t> MnemonicSlots;
   std::vector<uint64_t> MnemonicNames;
+  // Beside each slot not marked rewritable, what its entry holds behind the
+  // name: base1 in bits 7-0, base2 in 15-8, the program start in 31-16.
+  std::vector<uint32_t> MnemonicPrograms;
   // The steps decoded so far, with the steps they lead to: per table offset
   // the index of its step (0 = not yet), and the steps' actions. Steps[0] is
   // no step of the table: reached by a link, it has the step looked up.
