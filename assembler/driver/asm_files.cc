@@ -6,7 +6,13 @@
 
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
   if (!out.file.open) return;
-  out.linesWritten += static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
+  WriteOutputLines(as, out, text,
+                   static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n')));
+}
+
+void WriteOutputLines(Assembler& as, AsmOutput& out, std::string_view text, uint32_t lines) {
+  if (!out.file.open) return;
+  out.linesWritten += lines;
   bool ok;
   if (!out.lfOnly) {
     ok = WriteOutput(out.file, text);

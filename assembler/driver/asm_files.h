@@ -25,6 +25,8 @@ struct AsmFiles {
 // happens when the output is not open. A failed write ends the run with the
 // host's error text.
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text);
+// The same for text that holds `lines` line ends, counted by the caller.
+void WriteOutputLines(Assembler& as, AsmOutput& out, std::string_view text, uint32_t lines);
 // Writes the line just read with its own line end, so that a copy keeps every
 // byte of it (a CR before the end of a line in a bare-LF file too); a last
 // line without an end gets the output's.

@@ -60,15 +60,6 @@ constexpr HexPairs BuildHexPairs() {
 }
 constexpr HexPairs kHexPairs = BuildHexPairs();
 
-// Writes LD records as WriteOutput does, but with their count of lines
-// known instead of counted in the text.
-void WriteCodeRecords(Assembler& as, std::string_view records, uint32_t lines) {
-  AsmOutput& out = as.files.object;
-  if (!out.file.open || out.lfOnly) return WriteOutput(as, out, records);
-  out.linesWritten += lines;
-  if (!WriteOutput(out.file, records)) FailIo(as, "Write error: " + out.file.name, out.file.error);
-}
-
 // Writes the pending bytes as an LD record, preceded by an ASP record when
 // they do not continue the previous record; the checksum covers both. The
 // records are built in one fixed buffer: this runs once per 32 code bytes.
@@ -100,7 +91,9 @@ void Flush(Assembler& as, bool full) {
     sum += 'L' + 'D' + '.' + 'C' + 'S';
     p = PutHex(p, sum % 128, 2);
     p = PutText(p, ".\r\n");
-    WriteCodeRecords(as, std::string_view(records, static_cast<size_t>(p - records)),
+    // The LD record, behind an ASP record unless it continues the last one.
+    WriteOutputLines(as, as.files.object,
+                     std::string_view(records, static_cast<size_t>(p - records)),
                      w.ObjectContinues ? 1 : 2);
     w.ObjectCount = 0;
   }
