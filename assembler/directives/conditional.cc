@@ -4,11 +4,13 @@
 
 #include "assembler/directives/directive_handlers.h"
 #include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/listing.h"
 #include "assembler/encoder/encoder.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
+#include "assembler/object/object_writer.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ void TitleOrChapter(Assembler& as, std::string& target, const char* word) {
   }
 }
 
-bool MacroExpanding(const Assembler& as) { return as.macro.MacroExpanding; }
+bool MacroExpanding(const Assembler& as) {
+  return as.macro.MacroExpanding;
+}
 
 }  // namespace
 
@@ -128,8 +132,12 @@ void DirectivePage(Assembler& as) {
   }
 }
 
-void DirectiveTitle(Assembler& as) { TitleOrChapter(as, as.TitleText, ".TITLE"); }
-void DirectiveChap(Assembler& as) { TitleOrChapter(as, as.ChapterText, ".CHAP"); }
+void DirectiveTitle(Assembler& as) {
+  TitleOrChapter(as, as.TitleText, ".TITLE");
+}
+void DirectiveChap(Assembler& as) {
+  TitleOrChapter(as, as.ChapterText, ".CHAP");
+}
 
 void DirectiveLayout(Assembler& as) {
   do {

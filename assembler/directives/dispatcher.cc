@@ -3,11 +3,13 @@
 
 #include "assembler/directives/directive_handlers.h"
 #include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/symbol_files.h"
+#include "assembler/directives/symbol_file.h"
 #include "assembler/encoder/encoder.h"
+#include "assembler/io/errors.h"
 #include "assembler/macro/macro.h"
+#include "assembler/reader/line_reader.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 
 namespace {
 

@@ -4,9 +4,12 @@
 
 #include "assembler/directives/directive_handlers.h"
 #include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
+#include "assembler/object/object_writer.h"
+#include "assembler/reader/line_reader.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 
 namespace {
 
@@ -63,8 +66,12 @@ void DirectiveAlign(Assembler& as) {
   Moved(as);
 }
 
-void DirectiveEven(Assembler& as) { EvenOrOdd(as, 0); }
-void DirectiveOdd(Assembler& as) { EvenOrOdd(as, 1); }
+void DirectiveEven(Assembler& as) {
+  EvenOrOdd(as, 0);
+}
+void DirectiveOdd(Assembler& as) {
+  EvenOrOdd(as, 1);
+}
 
 void DirectiveBase(Assembler& as) {
   as.ListShowsValue = true;
@@ -84,39 +91,9 @@ void DirectiveStart(Assembler& as) {
   as.StartGiven = true;
 }
 
-void EndDirective(Assembler& as) {
-  if (as.SecondPass && as.opt.ErrorFileOn && !as.opt.AsmCopyOn) {
-    WriteOutput(as, as.files.errorFile, LineWithEnd(as));
-  }
-  if (as.macro.InMacroDefinition || as.macro.SkipMacroDefinition) ReportError(as, 113);
-  if (as.InsertActive) {
-    if (as.ListNesting != as.SavedListNesting || as.ListActive != as.SavedListActive) {
-      ReportError(as, 15);
-      as.ListNesting = as.SavedListNesting;
-      as.ListActive = as.SavedListActive;
-    }
-    if (as.CondDepth != as.SavedCondDepth) {
-      ReportError(as, 14);
-      as.CondDepth = as.SavedCondDepth;
-      as.Assembling = as.CondStack[as.CondDepth];
-    }
-    if (as.opt.AsmCopyOn) as.MacroDirectiveSeen = true;
-  } else {
-    if (as.ListNesting != 0) {
-      ReportError(as, 15);
-      as.ListNesting = as.ListActive = 0;
-    }
-    if (as.CondDepth != 0) {
-      ReportError(as, 14);
-      as.CondDepth = 0;
-      as.Assembling = true;
-    }
-    as.EndSeen = true;
-  }
-  as.Processing = false;
+void DirectiveEnd(Assembler& as) {
+  EndDirective(as);
 }
-
-void DirectiveEnd(Assembler& as) { EndDirective(as); }
 
 void DirectiveError(Assembler& as) {
   SkipToStatementEnd(as);

@@ -1,23 +1,16 @@
 #include "assembler/driver/command_line.h"
 
-#include "assembler/driver/assembler.h"
+#include "assembler/driver/driver.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/run_files.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/clock.h"
 #include "common/datadir.h"
 #include "common/environment.h"
 #include "common/text.h"
 
 namespace {
-
-bool IsFileNameChar(unsigned char c) {
-  return c == '-' || (c >= '0' && c <= ':') || c == '?' || (c >= 'A' && c <= 'Z') || c == '\\' ||
-         c == '_' || (c >= 'a' && c <= 'z');
-}
-
-bool IsExtensionChar(unsigned char c) {
-  return c == '-' || (c >= '0' && c <= '9') || c == '?' || (c >= 'A' && c <= 'Z') || c == '_' ||
-         (c >= 'a' && c <= 'z');
-}
 
 // Position (1-based) of the first occurrence of "/X" in the line, 0 if none.
 int FindOption(const Assembler& as, char letter) {
@@ -73,19 +66,6 @@ void RefuseUnknownOptions(Assembler& as) {
 
 }  // namespace
 
-void CreateRunOutput(Assembler& as, AsmOutput& out, const std::string& name) {
-  as.CurrentFileName = name;
-  if (!CreateOutputFile(out.file, name)) ReportError(as, 105);
-}
-
-void NoteFileRead(Assembler& as, const InputFile& file) {
-  std::string path = file.hostPath.empty() ? file.name : file.hostPath;
-  for (const std::string& known : as.report.Read) {
-    if (known == path) return;
-  }
-  as.report.Read.push_back(path);
-}
-
 void ReadEnvironmentDirectories(Assembler& as) {
   as.EnvDirs = GetEnvironment("TARN");
   if (as.EnvDirs.empty()) as.EnvDirs = GetEnvironment("PATH");
@@ -122,103 +102,6 @@ void ReadDefinitions(Assembler& as, int slash) {
     while (as.ScanPos <= as.LineEnd && CharAt(as, as.ScanPos) != '/') ++as.ScanPos;
     if (as.ScanPos > as.LineEnd || CharAt(as, as.ScanPos + 1) != 'D') break;
   }
-}
-
-namespace {
-
-// Tries one candidate name; on success it becomes CurrentFileName.
-bool TryOpen(Assembler& as, InputFile& file, const std::string& name,
-             InputReading reading = InputReading::Whole) {
-  if (!OpenInputFile(file, name, reading)) return false;
-  as.CurrentFileName = name;
-  as.SearchFailed = 0;
-  return true;
-}
-
-// A host directory (from the Linux-style line) is joined with "/".
-std::string InDirectory(const std::string& dir, const std::string& name, bool host) {
-  if (host) return dir.back() == '/' ? dir + name : dir + "/" + name;
-  if (!dir.empty() && dir.back() != ':' && dir.back() != '\\') return dir + "\\" + name;
-  return dir + name;
-}
-
-bool TryDirectoryList(Assembler& as, InputFile& file, const std::string& list,
-                      const std::string& name, bool fold, bool host,
-                      InputReading reading = InputReading::Whole) {
-  size_t start = 0;
-  for (size_t semi; (semi = list.find(';', start)) != std::string::npos; start = semi + 1) {
-    std::string dir = list.substr(start, semi - start);
-    if (dir.empty()) continue;
-    if (fold) dir = Upcase(dir);
-    if (TryOpen(as, file, InDirectory(dir, name, host), reading)) return true;
-  }
-  return false;
-}
-
-bool HasPath(const std::string& name) {
-  return name.find(':') != std::string::npos || name.find('\\') != std::string::npos;
-}
-
-}  // namespace
-
-void ReadFileName(Assembler& as) {
-  SkipBlanks(as);
-  as.CurrentFileName.clear();
-  while (as.ScanPos <= as.LineEnd && IsFileNameChar(CurrentCharAt(as))) {
-    if (as.CurrentFileName.size() < kFileNameMax) as.CurrentFileName += char(CurrentCharAt(as));
-    ++as.ScanPos;
-  }
-}
-
-void ReadSourceName(Assembler& as) {
-  ReadFileName(as);
-  if (MatchChar(as, '.')) {
-    std::string extension;
-    while (as.ScanPos <= as.LineEnd && IsExtensionChar(CurrentCharAt(as))) {
-      if (extension.size() < kNameMax) extension += char(CurrentCharAt(as));
-      ++as.ScanPos;
-    }
-    as.CurrentFileName += "." + extension;
-  } else {
-    as.CurrentFileName += ".ASM";
-  }
-  CutText(as.CurrentFileName, kFileNameMax);
-}
-
-std::string ReplaceExtension(const std::string& name, const std::string& extension) {
-  return name.substr(0, name.find('.')) + extension;
-}
-
-bool SearchSupportFile(Assembler& as, InputFile& file) {
-  const std::string name = as.CurrentFileName;
-  as.SearchFailed = 1;
-  if (TryOpen(as, file, name)) return true;
-  if (!HasPath(name)) {
-    if (TryDirectoryList(as, file, as.SupportDirs, name, false, as.HostNames)) return true;
-    if (as.EnvDirsPresent && TryDirectoryList(as, file, as.EnvDirs, name, true, false)) return true;
-    // Last, the toolkit's own data directory.
-    std::string data = FindDataFile(name);
-    if (!data.empty() && TryOpen(as, file, data)) return true;
-  }
-  as.CurrentFileName = name;
-  return false;
-}
-
-bool SearchInsertFile(Assembler& as, InputFile& file) {
-  const std::string name = as.CurrentFileName;
-  as.SearchFailed = 1;
-  // Insert files are read a block at a time, like the source.
-  const InputReading reading = InputReading::InBlocks;
-  if (!HasPath(name) &&
-      TryDirectoryList(as, file, as.InsertDirs, name, false, as.HostNames, reading))
-    return true;
-  if (TryOpen(as, file, name, reading)) return true;
-  as.CurrentFileName = name;
-  return false;
-}
-
-void ReportFileFailure(Assembler& as, const char* operation, char code) {
-  WriteConsoleText(as, std::string(operation) + " error: " + code + "\n");
 }
 
 void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {

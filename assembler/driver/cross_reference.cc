@@ -1,13 +1,19 @@
 // The cross-reference table: the records of pass 2 are read back from the
 // .XRF file, sorted into per-symbol line lists and printed at the end of the
 // listing.
+#include "assembler/driver/cross_reference.h"
+
 #include <deque>
 #include <string>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/directives/symbol_file.h"
 #include "assembler/driver/command_line.h"
-#include "assembler/driver/listing.h"
-#include "assembler/driver/symbol_files.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
+#include "assembler/io/run_files.h"
+#include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/memory.h"
 #include "common/text.h"
 

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/driver.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/run_files.h"
+#include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/clock.h"
 #include "common/environment.h"
 #include "common/text.h"

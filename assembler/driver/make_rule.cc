@@ -3,8 +3,8 @@
 // make goes on when an insert file is deleted or renamed.
 #include <string>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/state/assembler.h"
 #include "common/files.h"
 
 namespace {

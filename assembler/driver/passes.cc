@@ -2,15 +2,22 @@
 #include <string>
 
 #include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
+#include "assembler/directives/symbol_file.h"
 #include "assembler/driver/command_line.h"
-#include "assembler/driver/diagnostics.h"
-#include "assembler/driver/listing.h"
-#include "assembler/driver/symbol_files.h"
+#include "assembler/driver/cross_reference.h"
+#include "assembler/driver/driver.h"
 #include "assembler/encoder/encoder.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/diagnostics.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
 #include "assembler/macro/macro.h"
+#include "assembler/object/code_bytes.h"
+#include "assembler/object/object_writer.h"
+#include "assembler/reader/line_reader.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/clock.h"
 #include "common/memory.h"
 #include "common/text.h"
@@ -202,19 +209,6 @@ void SetDateTimeTexts(Assembler& as, const DateTime& now) {
   as.SysTime =
       static_cast<Value>(packed(now.hour) << 16 | packed(now.minute) << 8 | packed(now.second));
   as.StartTime = SecondsSinceMidnight();
-}
-
-void ShowProgress(Assembler& as) {
-  if (--as.ProgressCountdown > 0) return;
-  WriteConsoleText(as, "*");
-  as.ConsoleAtLineStart = false;
-  as.ProgressCountdown = 100;
-  if (KeyWaiting(*as.console)) {
-    int key = ReadKey(*as.console);
-    unsigned char folded = key >= 0 ? UpcaseTable[key & 0xFF] : 0;
-    if (folded == 'S') ReportError(as, 116);
-    if (folded == 'W') as.opt.WaitOnError = true;
-  }
 }
 
 void InitPass(Assembler& as) {

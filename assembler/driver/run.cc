@@ -1,44 +1,12 @@
 // One run of the assembler from the command line to the exit code, and the
 // settling of its files.
-#include "assembler/driver/assembler.h"
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/driver.h"
+#include "assembler/io/run_files.h"
+#include "assembler/reader/line_reader.h"
+#include "assembler/source/predefined.h"
 #include "assembler/source/scanner.h"
-
-namespace {
-
-void ReportCloseFailure(Assembler& as, const OutputFile& file, char code) {
-  ReportFileFailure(as, "Close", code);
-  WriteConsoleText(as, file.name + ": " + file.error + "\n");
-  as.OutputFailed = true;
-}
-
-}  // namespace
-
-void CloseOrFail(Assembler& as, AsmOutput& out, char code) {
-  if (out.file.open && !CloseOutputFile(out.file)) ReportCloseFailure(as, out.file, code);
-}
-
-void DeleteOrReport(Assembler& as, AsmOutput& out, char code) {
-  // Nothing of a file about to be deleted needs to reach the disk first.
-  if (out.file.open && !DiscardOutputFile(out.file)) ReportFileFailure(as, "Delete", code);
-}
-
-void ReplaceWithCopy(Assembler& as, AsmOutput& copy, const std::string& original, char copyCode,
-                     char originalCode) {
-  if (!CloseOutputFile(copy.file, true)) {
-    ReportCloseFailure(as, copy.file, copyCode);
-    WriteConsoleText(as, original + " is left as it was\n");
-    return;
-  }
-  std::string error;
-  if (!ReplaceFile(copy.file.name, original, error)) {
-    ReportFileFailure(as, "Rename", originalCode);
-    WriteConsoleText(as, original + ": " + error + "\n");
-    as.OutputFailed = true;
-    std::string ignored;
-    DeleteFile(copy.file.name, ignored);  // gone already when only the sync failed
-  }
-}
+#include "assembler/state/assembler.h"
 
 void FinishFiles(Assembler& as) {
   AsmFiles& f = as.files;

@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
 #include "assembler/encoder/encoding_ops.h"
 #include "assembler/encoder/processor_table.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
+#include "assembler/object/code_bytes.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // choosing its variants and values.
 #include <string>
 
-#include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/command_line.h"
-#include "assembler/driver/listing.h"
 #include "assembler/encoder/encoder.h"
 #include "assembler/encoder/processor_table.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
+#include "assembler/io/run_files.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Internal routines of the expression evaluator, shared by its two files.
 #pragma once
 
-#include "assembler/driver/assembler.h"
+#include "assembler/state/assembler.h"
 
 // The first error of an evaluation stands; every later step is a no-op.
 inline void SetExprError(Assembler& as, int n) {

@@ -16,7 +16,9 @@
 #include <cstdint>
 
 #include "assembler/expr/expr_internal.h"
+#include "assembler/io/errors.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
 #include "common/text.h"
 
 namespace {

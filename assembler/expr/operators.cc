@@ -10,6 +10,7 @@
 
 #include "assembler/expr/expr_internal.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
 #include "common/text.h"
 
 namespace {

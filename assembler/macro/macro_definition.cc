@@ -2,10 +2,12 @@
 // .ENDMACRO and .SYSCALL.
 #include <string>
 
-#include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
 #include "assembler/macro/macro.h"
+#include "assembler/object/code_bytes.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 
 namespace {
 

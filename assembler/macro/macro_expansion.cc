@@ -4,10 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
 #include "assembler/macro/macro.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -12,9 +12,10 @@
 #include <algorithm>
 #include <string>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
 #include "assembler/macro/macro.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "assembler/directives/directives.h"
-#include "assembler/driver/asm_files.h"
-#include "assembler/driver/assembler.h"
+#include "assembler/state/asm_files.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -1,7 +1,10 @@
 // The predefined symbols and the settings that hold for the whole run.
+#include "assembler/source/predefined.h"
+
 #include <memory>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

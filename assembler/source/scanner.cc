@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

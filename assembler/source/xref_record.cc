@@ -1,7 +1,8 @@
 // The cross-reference work file: one record per use of a name in pass 2.
-#include "assembler/driver/asm_files.h"
-#include "assembler/driver/assembler.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/asm_files.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 void WriteXrefRecord(Assembler& as) {

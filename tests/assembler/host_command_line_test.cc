@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "assembler/driver/command_line.h"
+#include "assembler/driver/driver.h"
 #include "tests/assembler/asm_fixture.h"
 
 namespace {

@@ -1,13 +1,15 @@
 // Source lines read into the line buffer straight from the file, as the
 // statement loop reads them.
+#include "assembler/reader/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 #include "tests/support/scratch_dir.h"
 

@@ -2,6 +2,7 @@
 // record structure for breaks, full buffers, titles and start addresses.
 #include <regex>
 
+#include "assembler/object/object_writer.h"
 #include "common/text.h"
 #include "tests/assembler/asm_fixture.h"
 

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/driver/driver.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
 #include "assembler/encoder/encoder.h"
 #include "assembler/encoder/processor_table.h"
+#include "assembler/source/predefined.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 #include "processors/description.h"
 

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/expr/expression.h"
+#include "assembler/source/predefined.h"
+#include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 class ExprTest : public ::testing::Test {

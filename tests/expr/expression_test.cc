@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 
+#include "assembler/source/symbol_table.h"
 #include "tests/expr/expr_fixture.h"
 
 namespace {

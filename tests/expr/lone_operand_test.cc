@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/source/predefined.h"
+#include "assembler/source/symbol_table.h"
 #include "tests/expr/expr_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "assembler/macro/macro_state.h"
+#include "assembler/state/macro_state.h"
 #include "tests/macro/macro_fixture.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/macro/macro.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 struct ExpandedLine {

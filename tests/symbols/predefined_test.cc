@@ -1,9 +1,13 @@
+#include "assembler/source/predefined.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/expr/expression.h"
+#include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 namespace {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/source/predefined.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 namespace {

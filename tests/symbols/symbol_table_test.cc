@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "assembler/driver/assembler.h"
 #include "assembler/expr/expression.h"
+#include "assembler/source/predefined.h"
+#include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/console.h"
 
 namespace {

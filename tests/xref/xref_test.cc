@@ -2,8 +2,9 @@
 #include <deque>
 #include <string>
 
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/symbol_files.h"
+#include "assembler/directives/symbol_file.h"
+#include "assembler/driver/cross_reference.h"
+#include "assembler/state/assembler.h"
 #include "tests/macro/program_runner.h"
 
 namespace {

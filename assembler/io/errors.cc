@@ -1,13 +1,15 @@
 // Error reporting: the message file, the error routine and the display of a
 // line error on the console, in the listing, the error file and the
 // annotated copies.
+#include "assembler/io/errors.h"
+
 #include <string>
 
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/command_line.h"
-#include "assembler/driver/diagnostics.h"
-#include "assembler/driver/listing.h"
-#include "assembler/source/scanner.h"
+#include "assembler/io/diagnostics.h"
+#include "assembler/io/listing.h"
+#include "assembler/io/run_files.h"
+#include "assembler/state/assembler.h"
+#include "assembler/state/line_chars.h"
 #include "common/text.h"
 
 namespace {
@@ -76,22 +78,6 @@ void ErrorKeys(Assembler& as) {
 
 }  // namespace
 
-void WriteConsoleText(Assembler& as, std::string_view text) {
-  // The console speaks "\n"; texts built for files may end in CR LF.
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  WriteConsole(*as.console, out);
-}
-
-void ConsoleLineEnd(Assembler& as) {
-  if (!as.ConsoleAtLineStart) WriteConsoleText(as, "\n");
-  as.ConsoleAtLineStart = true;
-}
-
 std::string GetMessage(Assembler& as, int n) {
   if (!as.MessageTableTried) LoadMessageTable(as);
   const auto& t = as.MessageTable;
@@ -102,6 +88,19 @@ std::string GetMessage(Assembler& as, int n) {
     }
   }
   return std::to_string(n);
+}
+
+void ShowProgress(Assembler& as) {
+  if (--as.ProgressCountdown > 0) return;
+  WriteConsoleText(as, "*");
+  as.ConsoleAtLineStart = false;
+  as.ProgressCountdown = 100;
+  if (KeyWaiting(*as.console)) {
+    int key = ReadKey(*as.console);
+    unsigned char folded = key >= 0 ? UpcaseTable[key & 0xFF] : 0;
+    if (folded == 'S') ReportError(as, 116);
+    if (folded == 'W') as.opt.WaitOnError = true;
+  }
 }
 
 void ReportError(Assembler& as, int n) {

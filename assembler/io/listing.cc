@@ -1,9 +1,10 @@
 // The listing file: one line per listed statement in fixed columns (address,
 // expansion mark, code or value, source from column 25 or 33), page headers
 // and the table of contents of pass 1.
-#include "assembler/driver/listing.h"
+#include "assembler/io/listing.h"
 
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
+#include "assembler/state/assembler.h"
 
 std::string HexField(const Assembler& as, uint32_t value, int digits, bool forceZeros) {
   std::string s(static_cast<size_t>(digits), '0');

@@ -1,5 +1,5 @@
 // The line reader: the next line from a macro body, the insert file or the
-// main source, and the .INS directive.
+// main source, the .INS directive and the end of a source or insert file.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -8,70 +8,16 @@
 #include <emmintrin.h>
 #endif
 
-#include "assembler/directives/directives.h"
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/command_line.h"
-#include "assembler/driver/diagnostics.h"
-#include "assembler/driver/listing.h"
+#include "assembler/io/diagnostics.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
+#include "assembler/io/run_files.h"
 #include "assembler/macro/macro.h"
+#include "assembler/reader/line_reader.h"
+#include "assembler/source/line_copy.h"
 #include "assembler/source/scanner.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
-
-namespace {
-
-// Copies n bytes, n at most kLineMax - 2, in a few word moves that may overlap:
-// lines are short, and a byte loop or a string move costs more than the line.
-inline void CopyLineText(unsigned char* to, const char* from, size_t n) {
-  if (n >= 8) {
-    size_t i = 0;
-    for (; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n != 0) {
-    to[0] = static_cast<unsigned char>(from[0]);
-    to[n / 2] = static_cast<unsigned char>(from[n / 2]);
-    to[n - 1] = static_cast<unsigned char>(from[n - 1]);
-  }
-}
-
-// Ends the line of n characters in LineBuffer with CR LF and puts CR behind
-// it up to position dirty, the last one the copy or an earlier line wrote.
-inline void EndLine(Assembler& as, size_t n, int dirty) {
-  const int end = static_cast<int>(n) + 2;
-  as.LineBuffer[end - 1] = '\r';
-  as.LineBuffer[end] = '\n';
-  // Whole 16-byte stores stay inside the padding.
-  static constexpr unsigned char kCrs[16] = {'\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r',
-                                             '\r', '\r', '\r', '\r', '\r', '\r', '\r', '\r'};
-  static_assert(sizeof(LineArray) >= kLineMax + 16 + sizeof kCrs);
-  std::memcpy(&as.LineBuffer[end + 1], kCrs, 16);
-  for (int pos = end + 17; pos <= dirty; pos += 16) std::memcpy(&as.LineBuffer[pos], kCrs, 16);
-  as.LineEnd = end;
-  as.ScanPos = 1;
-}
-
-}  // namespace
-
-void SetLine(Assembler& as, std::string_view text) {
-  size_t n = std::min<size_t>(text.size(), kLineMax - 2);
-  CopyLineText(&as.LineBuffer[1], text.data(), n);
-  // Behind the line end the buffer holds CR: only what the longer line
-  // before left there needs it again.
-  EndLine(as, n, as.LineEnd);
-}
-
-// Built in one piece: these run for every line of a macro expansion.
-std::string LineText(const Assembler& as) {
-  const char* first = reinterpret_cast<const char*>(&as.LineBuffer[1]);
-  return std::string(first, static_cast<size_t>(std::max(as.LineEnd - 2, 0)));
-}
-
-std::string LineWithEnd(const Assembler& as) {
-  const char* first = reinterpret_cast<const char*>(&as.LineBuffer[1]);
-  return std::string(first, static_cast<size_t>(std::max(as.LineEnd, 0)));
-}
 
 namespace {
 
@@ -155,6 +101,38 @@ bool LineCutInStatement(std::string_view fileLine) {
     if (fileLine[i] != ' ' && fileLine[i] != '\t') return true;
   }
   return false;
+}
+
+void EndDirective(Assembler& as) {
+  if (as.SecondPass && as.opt.ErrorFileOn && !as.opt.AsmCopyOn) {
+    WriteOutput(as, as.files.errorFile, LineWithEnd(as));
+  }
+  if (as.macro.InMacroDefinition || as.macro.SkipMacroDefinition) ReportError(as, 113);
+  if (as.InsertActive) {
+    if (as.ListNesting != as.SavedListNesting || as.ListActive != as.SavedListActive) {
+      ReportError(as, 15);
+      as.ListNesting = as.SavedListNesting;
+      as.ListActive = as.SavedListActive;
+    }
+    if (as.CondDepth != as.SavedCondDepth) {
+      ReportError(as, 14);
+      as.CondDepth = as.SavedCondDepth;
+      as.Assembling = as.CondStack[as.CondDepth];
+    }
+    if (as.opt.AsmCopyOn) as.MacroDirectiveSeen = true;
+  } else {
+    if (as.ListNesting != 0) {
+      ReportError(as, 15);
+      as.ListNesting = as.ListActive = 0;
+    }
+    if (as.CondDepth != 0) {
+      ReportError(as, 14);
+      as.CondDepth = 0;
+      as.Assembling = true;
+    }
+    as.EndSeen = true;
+  }
+  as.Processing = false;
 }
 
 void EndInsertFile(Assembler& as) {

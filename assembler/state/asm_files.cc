@@ -1,8 +1,8 @@
-#include "assembler/driver/asm_files.h"
+#include "assembler/state/asm_files.h"
 
 #include <algorithm>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/state/assembler.h"
 
 void WriteOutput(Assembler& as, AsmOutput& out, std::string_view text) {
   if (!out.file.open) return;

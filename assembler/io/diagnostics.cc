@@ -1,12 +1,13 @@
 // GNU-style diagnostic lines for editors, IDEs and make logs: every error
 // also goes to standard error as FILE:LINE:COLUMN: error: TEXT [NN], where
 // FILE and LINE are where the text stands after the run.
-#include "assembler/driver/diagnostics.h"
+#include "assembler/io/diagnostics.h"
 
 #include <algorithm>
 #include <string>
 
-#include "assembler/driver/assembler.h"
+#include "assembler/io/errors.h"
+#include "assembler/state/assembler.h"
 
 namespace {
 

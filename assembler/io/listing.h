@@ -8,7 +8,6 @@
 struct Assembler;
 
 void ListLine(Assembler& as);
-void ShowLineError(Assembler& as);
 void CountListingLine(Assembler& as);
 void PageHeader(Assembler& as);
 // Writes the word padded to 8 columns (and the line number with /X) and two

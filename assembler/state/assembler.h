@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "assembler/driver/asm_files.h"
-#include "assembler/encoder/encoder_state.h"
-#include "assembler/macro/macro_state.h"
-#include "assembler/object/object_writer.h"
-#include "assembler/source/symbol_table.h"
+#include "assembler/state/asm_files.h"
+#include "assembler/state/encoder_state.h"
+#include "assembler/state/macro_state.h"
+#include "assembler/state/object_state.h"
+#include "assembler/state/symbols.h"
 #include "common/console.h"
 
 constexpr int kLineMax = 127;     // LineBuffer: a line cut to 125 characters plus CR LF
@@ -245,32 +245,19 @@ inline unsigned char CurrentCharAt(const Assembler& as) {
   return CharAt(as, as.ScanPos);
 }
 
-// Replaces the contents of LineBuffer by text (without line end); CR LF is
-// appended and the length capped as for a source line.
-void SetLine(Assembler& as, std::string_view text);
+// Location counter in address units (the value of APC).
+inline uint32_t LocationCounter(const Assembler& as) {
+  return static_cast<uint32_t>(as.ApcSymbol ? as.ApcSymbol->value : 0);
+}
+inline void SetLocationCounter(Assembler& as, uint32_t value) {
+  if (as.ApcSymbol) as.ApcSymbol->value = static_cast<Value>(value);
+}
+
 // The line as text, without its CR LF.
 std::string LineText(const Assembler& as);
 // The line as written to files: its text followed by CR LF.
 std::string LineWithEnd(const Assembler& as);
 
-// Errors: n <= 100 marks the line (pass 2), n > 100 stops the run.
-void ReportError(Assembler& as, int n);
-// Puts the text of message n into a string (n in decimal when unknown).
-std::string GetMessage(Assembler& as, int n);
-
 // Console output through the host layer.
 void WriteConsoleText(Assembler& as, std::string_view text);
 void ConsoleLineEnd(Assembler& as);  // a line end only when not at a line start
-
-// Driver entry points.
-struct DateTime;
-void SetDateTimeTexts(Assembler& as, const DateTime& now);
-void ParseCommandLine(Assembler& as, const std::vector<std::string>& args);
-void EnterPredefinedSymbols(Assembler& as);
-void RunPasses(Assembler& as);
-void InitPass(Assembler& as);
-void AssembleStatement(Assembler& as);
-void ShowProgress(Assembler& as);
-void FinishFiles(Assembler& as);
-// The whole run: returns the exit code 0, 1 or 4.
-int RunAssembler(Assembler& as, const std::vector<std::string>& args);

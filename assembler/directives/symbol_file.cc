@@ -1,15 +1,18 @@
 // The symbol file: written with /S at the end of a run as assignments in
 // the assembler's own syntax, and loaded into another assembly by .REF.
+#include "assembler/directives/symbol_file.h"
+
 #include <array>
 #include <string>
 
-#include "assembler/driver/assembler.h"
-#include "assembler/driver/command_line.h"
-#include "assembler/driver/listing.h"
-#include "assembler/driver/symbol_files.h"
 #include "assembler/expr/expression.h"
+#include "assembler/io/errors.h"
+#include "assembler/io/listing.h"
+#include "assembler/io/run_files.h"
 #include "assembler/macro/macro.h"
 #include "assembler/source/scanner.h"
+#include "assembler/source/symbol_table.h"
+#include "assembler/state/assembler.h"
 #include "common/text.h"
 
 namespace {

@@ -1,9 +1,9 @@
-// The cross reference and the symbol file.
+// The cross reference: the line numbers of every symbol, printed as a table
+// at the end of the listing.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <string>
 
 struct Assembler;
 struct Symbol;
@@ -21,14 +21,7 @@ constexpr int kXrefLineWidth = 78;
 // the listing (creating the listing from the .XRF name when there is none)
 // and deletes the .XRF file.
 void WriteCrossReference(Assembler& as);
-// Writes the symbol file at the end of the run and closes it.
-void WriteSymbolFile(Assembler& as);
-// The .REF directive: loads a symbol file in pass 1.
-void RefDirective(Assembler& as);
 
 // Inserts a line number into a symbol's list, making the node in `nodes`;
 // answers whether a node was made.
 bool InsertXrefLine(Symbol& symbol, uint16_t line, std::deque<XrefLine>& nodes);
-// The symbol-file line of a symbol (with its CR LF), empty when the /S
-// letters leave the symbol out.
-std::string SymbolFileLine(const Assembler& as, const Symbol& symbol);

@@ -1,0 +1,6 @@
+// The predefined symbols of a run, entered before pass 1.
+#pragma once
+
+struct Assembler;
+
+void EnterPredefinedSymbols(Assembler& as);
