@@ -215,7 +215,11 @@ L0:
  BSR L0+286                     ; 8D00
  BSR L0+293                     ; 8D05
  BSR L0+417                     ; 8D7F
- SUBA #0                        ; 8000
+ LDAA FWD                       ; B6012D
+ LDX FWD                        ; FE012D
+ JSR FWD                        ; BD012D
+ BRA FWD                        ; 2000
+FWD: SUBA #0                    ; 8000
  SUBA #1                        ; 8001
  SUBA #127                      ; 807F
  SUBA #128                      ; 8080

@@ -302,8 +302,14 @@ L0:
  DBGT D0,L0+1130                ; 5EC8012C
  DBLE D4,L0+634                 ; 5FCCFF38
  DBLE D0,L0+1138                ; 5FC8012C
- MOVE.B D3,D1                   ; 1203
- MOVE.B D3,(A0)                 ; 1083
+ MOVE.W FWD,D1                  ; 32390000036A
+ MOVE.W D1,FWD                  ; 33C10000036A
+ ADDI.W #5,FWD                  ; 067900050000036A
+ MOVE.W FWD(A0),D1              ; 3228036A
+ MOVE.L #FWD,D2                 ; 243C0000036A
+ ADD.W #FWD2-FWD,D0             ; 06400002
+FWD: MOVE.B D3,D1               ; 1203
+FWD2: MOVE.B D3,(A0)            ; 1083
  MOVE.B D3,-(A7)                ; 1F03
  MOVE.B D3,8(A6)                ; 1D430008
  MOVE.B D3,4(A2,D3.W)           ; 15833004

@@ -221,7 +221,11 @@ L0:
  BRN L0+296                     ; 2100
  BRN L0+303                     ; 2105
  BRN L0+427                     ; 217F
- SUBA #0                        ; 8000
+ LDAA FWD                       ; B60137
+ LDX FWD                        ; FE0137
+ JSR FWD                        ; BD0137
+ BRA FWD                        ; 2000
+FWD: SUBA #0                    ; 8000
  SUBA #1                        ; 8001
  SUBA #127                      ; 807F
  SUBA #128                      ; 8080

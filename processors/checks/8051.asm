@@ -1728,7 +1728,13 @@ L0:
  ACALL L0+2048                  ; 1100
  ACALL L0+4095                  ; F1FF
  ACALL L0+2056                  ; 1108
- MOV A,#0                       ; 7400
+ LJMP FWD                       ; 02081C
+ LCALL FWD                      ; 12081C
+ AJMP FWD                       ; 011C
+ MOV DPTR,#FWD                  ; 90081C
+ CJNE A,#5,FWD                  ; B40502
+ SJMP FWD                       ; 8000
+FWD: MOV A,#0                   ; 7400
  MOV A,0                        ; E500
  MOV R0,#0                      ; 7800
  MOV R0,0                       ; A800

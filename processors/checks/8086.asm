@@ -6025,9 +6025,11 @@ L0:
  CALL 0:0                       ; 9A00000000
  CALL 65535:65535               ; 9AFFFFFFFF
 BACK: NOP                       ; 90
- JMP FWD                        ; E90700
- JMP SHORT FWD                  ; EB05
- CALL FWD                       ; E80200
- JMP BACK                       ; EBF5
+ JMP FWD                        ; E90F00
+ JMP SHORT FWD                  ; EB0D
+ CALL FWD                       ; E80A00
+ MOV AX,[BX+FWD]                ; 8B870142
+ ADD BX,FWD                     ; 81C30142
+ JMP BACK                       ; EBED
 FWD: NOP                        ; 90
  .END

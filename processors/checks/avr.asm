@@ -203,7 +203,12 @@ L0:
  BRBC 5,L0+211                  ; 7DF4
  BRBC 6,L0+219                  ; B6F4
  BRBC 7,L0+227                  ; EFF4
- JMP L0+0                       ; 0C940000
+ RJMP FWD                       ; 06C0
+ RCALL FWD                      ; 05D0
+ BRNE FWD                       ; 21F4
+ JMP FWD                        ; 0C94CD00
+ CALL FWD                       ; 0E94CD00
+FWD: JMP L0+0                   ; 0C940000
  JMP L0+1                       ; 0C940100
  JMP L0+4660                    ; 0C943412
  JMP L0+65279                   ; 0C94FFFE

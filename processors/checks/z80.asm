@@ -165,7 +165,13 @@ L0:
  DJNZ L0+186                    ; 1000
  DJNZ L0+193                    ; 1005
  DJNZ L0+317                    ; 107F
- LD B,B                         ; 40
+ JP FWD                         ; C3CE00
+ CALL FWD                       ; CDCE00
+ LD HL,FWD                      ; 21CE00
+ LD A,(FWD)                     ; 3ACE00
+ JR FWD                         ; 1802
+ DJNZ FWD                       ; 1000
+FWD: LD B,B                     ; 40
  LD B,C                         ; 41
  LD B,D                         ; 42
  LD B,E                         ; 43

@@ -39,6 +39,7 @@ struct HighIntel {
   uint32_t start;
   bool unsorted;
   const char* expected;
+  uint32_t backTo = 0;  // when not 0: one more byte, EE, at this lower address after the others
 };
 
 class HighIntelTest : public testing::TestWithParam<HighIntel> {};
@@ -48,7 +49,12 @@ TEST_P(HighIntelTest, UpperAddressBitsGoInTheirOwnRecords) {
   ConverterRun run = FreshRun(FormatIntel);
   run.settings.bytesPerLine = 4;
   run.settings.unsorted = c.unsorted;
-  ASSERT_EQ(Convert(run, muf::Module(c.low, c.bytes, &c.start)), -1) << run.console.output;
+  const uint32_t end = c.low + static_cast<uint32_t>(c.bytes.size());
+  const std::string module = c.backTo == 0
+                                 ? muf::Module(c.low, c.bytes, &c.start)
+                                 : muf::Header(c.backTo, end - c.backTo) + muf::At(c.low, c.bytes) +
+                                       muf::At(c.backTo, {0xEE}) + muf::End(&c.start);
+  ASSERT_EQ(Convert(run, module), -1) << run.console.output;
   EXPECT_EQ(run.output.bytes, c.expected) << c.what;
 }
 
@@ -80,7 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   true,
                   ":020000040002F8\r\n:03FFFD00010203FB\r\n:020000040003F7\r\n"
-                  ":0100000004FB\r\n:0100010005F9\r\n:00000001FF\r\n"}),
+                  ":0100000004FB\r\n:0100010005F9\r\n:00000001FF\r\n"},
+        HighIntel{"unsorted records back below 64 KB",
+                  0x1FFFC,
+                  {1, 2, 3, 4},
+                  0,
+                  true,
+                  ":020000040001F9\r\n:04FFFC0001020304F7\r\n:020000040000FA\r\n"
+                  ":01010000EE10\r\n:00000001FF\r\n",
+                  0x100}),
     [](const testing::TestParamInfo<HighIntel>& p) {
       std::string name;
       for (const char* c = p.param.what; *c; ++c) {

@@ -22,7 +22,8 @@ struct EditCase {
   int bells = 0;
 };
 
-const std::string kRight = "\0\x4d"s, kDown = "\0\x50"s, kEnd = "\0\x4f"s, kDel = "\0\x53"s;
+const std::string kRight = "\0\x4d"s, kLeft = "\0\x4b"s, kDown = "\0\x50"s, kEnd = "\0\x4f"s,
+                  kDel = "\0\x53"s;
 
 TEST(Typing, InsertOverwriteIndentAndCharacterEntry) {
   const EditCase cases[] = {
@@ -48,6 +49,12 @@ TEST(Typing, InsertOverwriteIndentAndCharacterEntry) {
        "A",
        1, 3, 1},
       {"LF is ignored", "", "a\nb", "ab", 1, 3},
+      // moves at the ends of lines and of the text
+      {"left at a line start goes before the CR", "ab\r\ncd", kDown + kLeft + "X", "abX\r\ncd", 1,
+       4},
+      {"down from the last CR reaches the empty last line", "ab\r\n", kEnd + kDown + "X", "ab\r\nX",
+       2, 2},
+      {"right at the text end stays there", "a", kRight + kRight + "b", "ab", 1, 3},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,6 +139,16 @@ TEST(Blocks, CopyMoveDeleteAndCase) {
            "\x0b"
            "v",
        "12AB", 2, 4, 2},
+      {"copy with the cursor just behind the block", "ab",
+       mark + kRight + kRight + end +
+           "\x0b"
+           "c",
+       "abab", 2, 4, 2},
+      {"move to the block's own end leaves it where it is", "AB12",
+       mark + kRight + kRight + end +
+           "\x0b"
+           "v",
+       "AB12", 0, 2, 0},
       {"delete the block", "abcd",
        kRight + mark + kRight + kRight + end +
            "\x0b"

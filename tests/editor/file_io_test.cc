@@ -1,9 +1,14 @@
-// Buffer sizes, line-end conversion and backup names.
+// Buffer sizes, line-end conversion, backup names and the rescue files.
 #include "editor/file_io.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "../support/scratch_dir.h"
+#include "editor/rescue.h"
 
 using namespace std::string_literals;
 
@@ -67,6 +72,31 @@ TEST(Backup, TheNameEndsAtTheFirstDot) {
   EXPECT_EQ(BackupName("README"), "README.BAK");
   EXPECT_EQ(BackupName("A.B.C"), "A.BAK");
   EXPECT_EQ(BackupName("..\\SRC\\X.ASM"), "..\\SRC\\X.BAK");
+}
+
+class Rescue : public ScratchDirTest {};
+
+// Only a text with changes is put in safety: an unchanged one gets no file.
+TEST_F(Rescue, WritesTheModifiedTextsOnly) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool modified;
+  } texts[] = {{"SAME.ASM", "old\r\n", false}, {"CHANGED.ASM", "new\r\n", true}};
+  Editor editor;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    WindowSlot& slot = editor.windows[i];
+    slot.buffer = std::make_unique<TextBuffer>();
+    slot.buffer->bytes.assign(texts[i].text.begin(), texts[i].text.end());
+    slot.length = static_cast<int32_t>(texts[i].text.size());
+    slot.capacity = slot.length;
+    slot.fileName = texts[i].name;
+    slot.modified = texts[i].modified;
+  }
+  EXPECT_EQ(RescueModifiedTexts(editor),
+            std::vector<std::string>{"CHANGED.ASM was modified: its text is saved in CHANGED.SAV"});
+  EXPECT_EQ(Files(), std::vector<std::string>{"changed.sav"});
+  EXPECT_EQ(Get("changed.sav"), "new\r\n");
 }
 
 }  // namespace

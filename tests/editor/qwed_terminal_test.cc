@@ -83,6 +83,38 @@ class QwedTerminal : public ScratchDirTest {
 
   std::string Screen() { return Shell("tmux -L " + socket_ + " capture-pane -p"); }
 
+  // The screen's attributes, a letter per cell: 'R' reverse video, 'B' bold,
+  // ' ' neither. A row ends with its last cell written (tmux leaves out the
+  // cells a line erase cleared).
+  std::vector<std::string> Attributes() {
+    std::string text = Shell("tmux -L " + socket_ + " capture-pane -p -e -N");
+    std::vector<std::string> rows(1);
+    bool reverse = false, bold = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c == '\033') {  // CSI: only SGR ("m") sequences come from capture-pane
+        std::size_t end = text.find('m', i);
+        std::vector<int> codes;
+        std::istringstream parameters(text.substr(i + 2, end - i - 2));
+        for (std::string code; std::getline(parameters, code, ';');)
+          codes.push_back(code.empty() ? 0 : std::stoi(code));
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+          int code = codes[k];
+          if (code == 0) reverse = bold = false;
+          if (code == 1 || code == 22) bold = code == 1;
+          if (code == 7 || code == 27) reverse = code == 7;
+          if (code == 38 || code == 48) k += k + 1 < codes.size() && codes[k + 1] == 5 ? 2 : 4;
+        }
+        i = end;
+      } else if (c == '\n') {
+        rows.emplace_back();
+      } else if ((c & 0xC0) != 0x80) {  // not a UTF-8 continuation byte: a new cell
+        rows.back() += reverse ? 'R' : bold ? 'B' : ' ';
+      }
+    }
+    return rows;
+  }
+
   // Waits until the screen shows `text`; false after fifteen seconds.
   bool WaitFor(const std::string& text) {
     for (int i = 0; i < 300; ++i) {
@@ -120,6 +152,20 @@ TEST_F(QwedTerminal, EditSaveWithBackupAndLeave) {
   ASSERT_TRUE(WaitForFile("err", "exit=0"));
   EXPECT_EQ(Get("prog.asm"), "; start\r\n\tLD A,5\r\nLOOP: JP LOOP ; again\r\n");
   EXPECT_EQ(Get("prog.bak"), "\tLD A,5\r\nLOOP: JP LOOP\r\n");
+}
+
+// Changed cells go out in runs; each cell keeps its own attribute: the status
+// line is in reverse video over its 77 columns, the text in bold.
+TEST_F(QwedTerminal, EveryCellIsDrawnInItsOwnAttribute) {
+  Put("prog.asm", "line one\r\nline two\r\n");
+  Start("prog");
+  ASSERT_TRUE(WaitFor("line two"));
+  std::vector<std::string> rows = Attributes();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0].substr(0, 77), std::string(77, 'R')) << Screen();
+  EXPECT_EQ(rows[0].find('R', 77), std::string::npos) << rows[0];
+  EXPECT_EQ(rows[1].substr(0, 8), "BBBBBBBB");
+  EXPECT_EQ(rows[1].find('R'), std::string::npos) << rows[1];
 }
 
 TEST_F(QwedTerminal, TwoWindowsAndABlockCopiedBetweenThem) {

@@ -127,6 +127,7 @@ TEST(ReplaceCommands, ReplacesWithEveryOption) {
       // the text shrinks and grows; a replacement holding the find text is
       // not found again
       {"ab ab", 100, QA + "ab\r\r9N\r", " ", "ab not found. "},
+      {"abab", 100, QA + "ab\r\r9N\r", "", "ab not found. "},
       {"ab ab", 100, QA + "a\raaa\r9N\r", "aaab aaab", "a not found. "},
       {"aAa", 100, QA + "a\rb\r9NU\r", "bbb", "A not found. "},
       // line ends in the find text join the lines

@@ -41,6 +41,7 @@ TEST(FindReplace, FindsWithOptionsCombined) {
       {"XAB AB", "AB", "W", 0, 4, 6},
       {"XAB", "AB", "w", 0, -1, 0},
       {"AB_ AB", "AB", "W", 0, 4, 6},
+      {"X ABC", "AB", "W", 0, -1, 0},
       {"(AB)", "AB", "WU", 0, 1, 3},
       // overlapping occurrences count
       {"AAA", "AA", "2", 0, 1, 3},

@@ -120,12 +120,25 @@ def main():
         for v in values:
             text = m + (" " + op.format(i=v, z=v, a=v) if op else "")
             emit(text.replace("!", "@w "), text, size)
+    # References to FWD, the label of the first branch below, which pass 1
+    # does not know yet: every form with a zero-page variant takes the
+    # absolute one, as the reference does for the address FWD will have.
+    ahead = [("LDA", "{f}", 3), ("LDA", "{f},X", 3), ("ASL", "{f}", 3), ("ASL", "{f},X", 3),
+             ("LDX", "{f}", 3), ("LDX", "{f},Y", 3)]
+    ahead += [("STZ", "{f}", 3), ("STZ", "{f},X", 3)] if cmos else []
+    ahead += [("NOP", "{f}", 3), ("NOP", "{f},X", 3)] if undoc else []
+    ahead += [("BNE", "{f}", 2)]
+    fwd = addr + sum(size for _, _, size in ahead)
+    for m, op, size in ahead:
+        emit(m + " " + op.format(f=fwd), m + " " + op.format(f="FWD"), size)
+    labelled = len(asm)
     # Branches: backward and forward, the extreme offsets -128 and +127.
     branches = BRANCH + (["BRA"] if cmos else [])
     for m in branches:
         for offset in [-128, -2, 0, 5, 127]:
             target = addr + 2 + offset
             emit("%s %d" % (m, target), "%s L0+%d" % (m, target), 2)
+    asm[labelled] = "FWD:" + asm[labelled]
     if cmos:
         for b in range(8):
             for m in ["BBR%d" % b, "BBS%d" % b]:

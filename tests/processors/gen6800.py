@@ -74,6 +74,14 @@ def main():
         for offset in [-128, -2, 0, 5, 127]:
             target = addr + 2 + offset
             emit("%s %d" % (m, target), "%s L0+%d" % (m, target), 2)
+    # References to FWD, the label of the first form below, which pass 1 does
+    # not know yet: the direct form is not taken, as the reference does not
+    # take it for the address FWD will have.
+    ahead = [("LDAA {f}", 3), ("LDX {f}", 3), ("JSR {f}", 3), ("BRA {f}", 2)]
+    fwd = addr + sum(size for _, size in ahead)
+    for text, size in ahead:
+        emit(text.format(f=fwd), text.format(f="FWD"), size)
+    labelled = len(asm)
     for text, size in forms(m6801, forced):
         values = ([None] if "{" not in text else NN if "#{i}" in text and size == 3
                   else ZP if "{i}" in text or "{z}" in text or "{x}" in text else ABS)
@@ -84,6 +92,7 @@ def main():
                 emit("%s.e %s" % (op, operand[1:]), line, size)
             else:
                 emit(line, line, size)
+    asm[labelled] = "FWD:" + asm[labelled]
     asm.append(" .END")
     with open(ref_name, "w") as f:
         f.write("\n".join(ref) + "\n")

@@ -69,6 +69,17 @@ def main():
         f.add("%s D4,L0+%d" % (m, addr + 2 - 200))
         f.add("%s D0,L0+%d" % (m, addr + 4 + 2 + 300))
         addr += 8
+    # References to FWD and FWD2, the labels of the first two MOVE forms
+    # below, which pass 1 does not know yet: an address takes the long word,
+    # d(An) keeps its displacement, MOVE.L # and ADD # stay themselves (not
+    # MOVEQ or ADDQ); GNU as is given those forms and the values.
+    ahead = [("MOVE.W ({f}).L,D1", "MOVE.W FWD,D1", 6), ("MOVE.W D1,({f}).L", "MOVE.W D1,FWD", 6),
+             ("ADDI.W #5,({f}).L", "ADDI.W #5,FWD", 8), ("MOVE.W {f}(A0),D1", "MOVE.W FWD(A0),D1", 4),
+             ("MOVE.L #{f},D2", "MOVE.L #FWD,D2", 6), ("ADDI.W #2,D0", "ADD.W #FWD2-FWD,D0", 4)]
+    fwd = addr + sum(size for _, _, size in ahead)
+    for text_ref, text_asm, _ in ahead:
+        f.add(text_ref.format(f=fwd), text_asm)
+    labelled = len(f.asm)
     # MOVE and its relatives
     for sz in SIZES:
         for k, e in eas():
@@ -80,6 +91,8 @@ def main():
         for n in IMM[sz]:
             f.add("MOVE%s #%d,D2" % (sz, n))
             f.add("MOVE%s #%d,(A1)" % (sz, n))
+    f.asm[labelled] = "FWD:" + f.asm[labelled]  # MOVE.B D3,D1: FWD2 - FWD = 2
+    f.asm[labelled + 1] = "FWD2:" + f.asm[labelled + 1]
     for sz in (".W", ".L"):
         for k, e in eas():
             f.add("MOVEA%s %s,A3" % (sz, e))

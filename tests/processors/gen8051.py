@@ -107,8 +107,17 @@ def main():
             page = (addr + 2) & 0xF800
             for target in [page, page + 0x7FF, addr + 2]:
                 jump(m, 2, target)
+    # References to FWD, the label of the first form below, which pass 1
+    # does not know yet.
+    ahead = [("LJMP {f}", 3), ("LCALL {f}", 3), ("AJMP {f}", 2), ("MOV DPTR,#{f}", 3),
+             ("CJNE A,#5,{f}", 3), ("SJMP {f}", 2)]
+    fwd = addr + sum(size for _, size in ahead)
+    for text, size in ahead:
+        emit(text.format(f=fwd), text.format(f="FWD"), size)
+    labelled = len(asm)
     for text, size in forms():
         emit(text, text, size)
+    asm[labelled] = "FWD:" + asm[labelled]
     asm.append(" .END")
     with open(ref_name, "w") as f:
         f.write("\n".join(ref) + "\n")

@@ -142,8 +142,12 @@ def main():
         asm.append(" " + text)
     # A forward target is not known in pass 1: JMP takes the near form
     # (nasm's JMP NEAR) unless SHORT is written; a known one within reach is short.
-    ref += ["BACK: NOP", "JMP NEAR FWD", "JMP SHORT FWD", "CALL FWD", "JMP BACK", "FWD: NOP"]
-    asm += ["BACK: NOP", " JMP FWD", " JMP SHORT FWD", " CALL FWD", " JMP BACK", "FWD: NOP"]
+    # A forward displacement or immediate takes the word form (FWD does not
+    # fit a byte).
+    ref += ["BACK: NOP", "JMP NEAR FWD", "JMP SHORT FWD", "CALL FWD", "MOV AX,[BX+FWD]",
+            "ADD BX,FWD", "JMP BACK", "FWD: NOP"]
+    asm += ["BACK: NOP", " JMP FWD", " JMP SHORT FWD", " CALL FWD", " MOV AX,[BX+FWD]",
+            " ADD BX,FWD", " JMP BACK", "FWD: NOP"]
     asm.append(" .END")
     with open(ref_name, "w") as f:
         f.write("\n".join(ref) + "\n")

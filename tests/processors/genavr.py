@@ -37,6 +37,15 @@ def main():
         for s in range(8):
             ref.append("%s %d,L0+%d" % (m, s, addr + 1 + s * 7 - 20))
             addr += 1
+    # References to FWD, the label of the first JMP below, which pass 1 does
+    # not know yet; the reference is given the address FWD will have.
+    astarn, labels = {}, {}  # by line: astarn's text where it differs, a label in front
+    ahead = [("RJMP {f}", 1), ("RCALL {f}", 1), ("BRNE {f}", 1), ("JMP {f}", 2), ("CALL {f}", 2)]
+    fwd = addr + sum(size for _, size in ahead)
+    for text, _ in ahead:
+        astarn[len(ref)] = text.format(f="FWD")
+        ref.append(text.format(f="L0+%d" % fwd))
+    labels[len(ref)] = "FWD:"
     for m in ("JMP", "CALL"):
         for k in (0, 1, 4660, 65279):  # the last word address with L0 at H'100
             ref.append("%s L0+%d" % (m, k))
@@ -86,7 +95,8 @@ def main():
     for m in ("BSET", "BCLR"):
         ref += ["%s %d" % (m, s) for s in range(8)]
     ref += IMPLIED
-    asm = [" .PROC AVR", "L0:"] + [" " + r for r in ref] + [" .END"]
+    asm = ([" .PROC AVR", "L0:"] +
+           [labels.get(i, "") + " " + astarn.get(i, r) for i, r in enumerate(ref)] + [" .END"])
     with open(ref_name, "w") as f:
         f.write("\n".join(ref) + "\n")
     with open(asm_name, "w", newline="\r\n") as f:

@@ -154,13 +154,15 @@ def reference_bytes(cpu, ref, work):
         run(["nasm", "-f", "bin", "-w-prefix-lock", "-l", listing, "-o",
              os.path.join(work, "ref2.bin"), source])
         text = open(listing).read()
-        pattern = r"^ *[0-9]+ ([0-9A-F]{8}) ([0-9A-F]+) "
+        # a label's value is shown in brackets: "8B87[D300]"
+        pattern = r"^ *[0-9]+ ([0-9A-F]{8}) ((?:[0-9A-F]|\[[0-9A-F]+\])+) "
     else:
         open(source, "w").write(" org 0\n" + "".join("\t%s\n" % r for r in ref))
         text = run(["z80asm", "-l", "-o", binary, source], listing_on_stderr=True, cwd=work)
         pattern = r"^([0-9a-f]{4}) ((?:[0-9a-f]{2} ?)+)\t"
     if pattern is not None:
-        per_line = [bytes.fromhex(m.group(2)) for m in re.finditer(pattern, text, re.M)]
+        per_line = [bytes.fromhex(m.group(2).replace("[", "").replace("]", ""))
+                    for m in re.finditer(pattern, text, re.M)]
     if len(per_line) != len(ref):
         sys.exit("listing has %d code lines for %d forms" % (len(per_line), len(ref)))
     if b"".join(per_line) != open(binary, "rb").read():

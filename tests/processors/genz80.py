@@ -76,6 +76,15 @@ def main():
             ref.append("%s%d" % (m, target))
             asm.append(" %sL0+%d" % (m, target))
             addr += 2
+    # References to FWD, the label of the first load below, which pass 1
+    # does not know yet.
+    ahead = [("JP {f}", 3), ("CALL {f}", 3), ("LD HL,{f}", 3), ("LD A,({f})", 3), ("JR {f}", 2),
+             ("DJNZ {f}", 2)]
+    fwd = addr + sum(size for _, size in ahead)
+    for text, _ in ahead:
+        ref.append(text.format(f=fwd))
+        asm.append(" " + text.format(f="FWD"))
+    labelled = len(asm)
     # 8-bit loads
     for a in R:
         for b in R:
@@ -85,6 +94,7 @@ def main():
         for m in mem8():
             both("LD %s,%s" % (a, m))
             both("LD %s,%s" % (m, a))
+    asm[labelled] = "FWD:" + asm[labelled]
     for m in mem8():
         for n in N:
             both("LD %s,%d" % (m, n))
