@@ -43,8 +43,39 @@ ProgramEnd StartFailed(int code, std::string error) {
   return end;
 }
 
+// The signals passed on to a program, and SIGCHLD, which tells of its end.
+sigset_t PassedOnSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
+  sigaddset(&signals, SIGCHLD);
+  return signals;
+}
+
+// Waits for the child with the signals of PassedOnSignals blocked, taking
+// each as it comes: a termination signal is passed on to the child (a
+// second one stops the wait); the child's end ends the wait. Blocked, no
+// signal can slip in between the look at the child and the wait.
+// Answers the termination signal passed on, else 0; `ended` tells whether
+// status holds the child's end.
+int WaitPassingOn(pid_t child, int& status, bool& ended) {
+  const sigset_t signals = PassedOnSignals();
+  int passed = 0;
+  for (;;) {
+    pid_t done = waitpid(child, &status, WNOHANG);
+    ended = done == child;
+    if (ended || (done < 0 && errno != EINTR)) return passed;
+    int signal = sigwaitinfo(&signals, nullptr);
+    if (signal != SIGTERM && signal != SIGHUP) continue;
+    if (passed != 0) return passed;
+    passed = signal;
+    kill(child, signal);
+  }
+}
+
 // Starts argv[0] with argv and waits.
-ProgramEnd Run(const std::vector<std::string>& args) {
+ProgramEnd Run(const std::vector<std::string>& args, bool passOnTermination) {
   if (args.empty() || args[0].empty()) return StartFailed(ENOENT, std::strerror(ENOENT));
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -64,9 +95,16 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   sigaction(SIGQUIT, &ignore, &oldQuit);
   termios terminalMode{};
   bool atTerminal = tcgetpgrp(0) == getpgrp() && tcgetattr(0, &terminalMode) == 0;
+  sigset_t oldMask;
+  sigprocmask(SIG_SETMASK, nullptr, &oldMask);
+  if (passOnTermination) {
+    const sigset_t signals = PassedOnSignals();
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+  }
   pid_t child = fork();
   if (child < 0) {
     int code = errno;
+    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
@@ -74,6 +112,7 @@ ProgramEnd Run(const std::vector<std::string>& args) {
     return StartFailed(code, std::strerror(code));
   }
   if (child == 0) {
+    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
     close(report[0]);
@@ -91,9 +130,18 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   } while (got < 0 && errno == EINTR);
   close(report[0]);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  bool ended = true;
+  int passed = 0;
+  if (passOnTermination) {
+    passed = WaitPassingOn(child, status, ended);
+  } else {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
   }
   if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
+  // A SIGCHLD still pending is dropped when unblocked (its action is to be
+  // ignored).
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   if (got == static_cast<ssize_t>(sizeof code)) {
@@ -101,8 +149,9 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   }
   ProgramEnd end;
   end.started = true;
-  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  end.passedSignal = passed;
+  if (ended && WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  if (ended && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
   return end;
 }
 
@@ -116,14 +165,34 @@ int ExitCodeOf(const ProgramEnd& end, std::string& error) {
   return end.signal != 0 ? 128 + end.signal : end.exitCode;
 }
 
+bool ShellSafe(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         std::string_view("._-+/:,@%=").find(c) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::string QuotedForShell(std::string_view name) {
+  bool safe = !name.empty();
+  for (char c : name) safe = safe && ShellSafe(c);
+  if (safe) return std::string(name);
+  std::string quoted = "'";
+  for (char c : name) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
 
 std::string CommandProcessorName() {
   std::string comspec = GetEnvironment("COMSPEC");
   return comspec.empty() ? "/bin/sh" : comspec;
 }
 
-ProgramEnd RunCommandEnd(std::string_view command) {
+ProgramEnd RunCommandEnd(std::string_view command, bool passOnTermination) {
   std::string comspec = GetEnvironment("COMSPEC");
   std::vector<std::string> args;
   if (!comspec.empty()) {
@@ -138,14 +207,15 @@ ProgramEnd RunCommandEnd(std::string_view command) {
   } else {
     args = {"/bin/sh", "-c", std::string(command)};
   }
-  return Run(args);
+  return Run(args, passOnTermination);
 }
 
 int RunCommand(std::string_view command, std::string& error) {
   return ExitCodeOf(RunCommandEnd(command), error);
 }
 
-ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters) {
+ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters,
+                         bool passOnTermination) {
   std::vector<std::string> args{ProgramPath(dosName)};
   std::size_t i = 0;
   while (i < parameters.size()) {
@@ -154,7 +224,7 @@ ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters) 
     while (i < parameters.size() && parameters[i] != ' ' && parameters[i] != '\t') ++i;
     if (i > start) args.emplace_back(parameters.substr(start, i - start));
   }
-  return Run(args);
+  return Run(args, passOnTermination);
 }
 
 int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {

@@ -22,9 +22,23 @@ struct ProgramEnd {
   int exitCode = -1;     // its exit code when it ended by itself, else -1
   int signal = 0;        // the signal that ended it, else 0
   std::string error;     // host text of a failed start
+  // With passOnTermination: the termination signal (SIGTERM, SIGHUP) that
+  // came while the program ran and was passed on to it, else 0.
+  int passedSignal = 0;
 };
-ProgramEnd RunCommandEnd(std::string_view command);
-ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters);
+// passOnTermination: a SIGTERM or SIGHUP sent to this process while the
+// program runs is not held until the program ends but passed on to it at
+// once, and reported in passedSignal (instead of reaching this process's own
+// handler) for the caller to end itself; a second one stops the wait, the
+// program left to itself.
+ProgramEnd RunCommandEnd(std::string_view command, bool passOnTermination = false);
+ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters,
+                         bool passOnTermination = false);
+
+// A name put into a command for /bin/sh, so that it reaches the program as
+// written: a name of letters, digits and "._-+/:,@%=" stands as it is, any
+// other (blanks, "\", ";", quotes, ...) is put in single quotes.
+std::string QuotedForShell(std::string_view name);
 
 // The name of the command processor used, for messages.
 std::string CommandProcessorName();

@@ -84,6 +84,43 @@ std::string PadRight(std::string_view text, std::size_t width) {
 
 namespace {
 
+// "^@" to "^_" for the control codes 0 to 31.
+constexpr std::array<char, 64> BuildCaretSpellings() {
+  std::array<char, 64> spellings{};
+  for (std::size_t c = 0; c < 32; ++c) {
+    spellings[2 * c] = '^';
+    spellings[2 * c + 1] = static_cast<char>('@' + c);
+  }
+  return spellings;
+}
+
+constexpr std::array<char, 64> kCaretSpellings = BuildCaretSpellings();
+
+}  // namespace
+
+std::string_view ControlSpelling(unsigned char byte) {
+  if (byte < 32) return std::string_view(kCaretSpellings.data() + 2 * byte, 2);
+  if (byte == 127) return "<127>";
+  if (byte == 255) return "<255>";
+  return {};
+}
+
+std::string ShownVisibly(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text) {
+    std::string_view spelling = ControlSpelling(static_cast<unsigned char>(c));
+    if (spelling.empty()) {
+      shown.push_back(c);
+    } else {
+      shown.append(spelling);
+    }
+  }
+  return shown;
+}
+
+namespace {
+
 // Code page 437 in UTF-8. Byte 0 is shown as a blank.
 constexpr std::string_view kCp437[256] = {
     " ", "☺", "☻",  "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀",  "♪", "♫", "☼",  //

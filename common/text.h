@@ -54,6 +54,14 @@ std::string DecimalText(int64_t value, int width = 0);
 // The text padded with blanks on the right to `width`; never cut.
 std::string PadRight(std::string_view text, std::size_t width);
 
+// How a byte that would not show itself on a text console is spelt visibly:
+// control codes as "^" and the letter ("^[" for ESC), 127 and 255 as
+// "<127>" and "<255>"; empty for every other byte, which shows itself.
+std::string_view ControlSpelling(unsigned char byte);
+// The text with every control code spelt visibly, so that what a console
+// shows is what the text holds (escape sequences cannot disguise it).
+std::string ShownVisibly(std::string_view text);
+
 // The UTF-8 glyph of a code page 437 byte (0 and control codes give their
 // pictures: 16 a right-pointing triangle, 250 a middle dot, ...).
 std::string_view Cp437Glyph(unsigned char c);

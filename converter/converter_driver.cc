@@ -85,16 +85,38 @@ uint16_t ParagraphsOf(ConverterRun& run, uint32_t bytes) {
   return static_cast<uint16_t>((bytes + 15) / 16);
 }
 
+// When the answers come from a file or a pipe, this many answers in a row
+// that leave a question open give it up: a script that answers nothing
+// useful (yes '' | lodgen) would otherwise be asked forever. At a terminal
+// the questions repeat as long as the user answers.
+constexpr int kUselessAnswersMax = 5;
+
+// Ends the run on a question that cannot be answered: the report, nothing
+// written, exit code 1.
+[[noreturn]] void GiveUpQuestion(ConverterRun& run, const std::string& report,
+                                 std::string_view prompt) {
+  ConsoleText(run, "*** " + report + ": " + TrimBlanks(prompt) + "\n");
+  AbandonConverterFiles(run);
+  throw ConverterStop{1};
+}
+
+// Counts an answer that left the question open; `count` is that question's
+// count of such answers in a row.
+void CountUselessAnswer(ConverterRun& run, int& count, std::string_view prompt) {
+  if (run.console.mode == ConsoleMode::Terminal || ++count < kUselessAnswersMax) return;
+  GiveUpQuestion(
+      run, "No usable answer to the question in " + std::to_string(kUselessAnswersMax) + " tries",
+      prompt);
+}
+
 // An answer line; the end of input ends the run, since the question would
 // otherwise be asked forever.
 std::string AskLine(ConverterRun& run, std::string_view prompt, std::size_t maxLength) {
   ConsoleText(run, prompt);
   std::string line;
   if (!ReadAnswerLine(run.console, line, maxLength)) {
-    ConsoleText(run,
-                "\n*** Input ended before the question was answered: " + TrimBlanks(prompt) + "\n");
-    AbandonConverterFiles(run);
-    throw ConverterStop{1};
+    ConsoleText(run, "\n");  // the prompt's line was not ended
+    GiveUpQuestion(run, "Input ended before the question was answered", prompt);
   }
   return line;
 }
@@ -120,14 +142,14 @@ int64_t AskNumber(ConverterRun& run, std::string_view prompt) {
 }
 
 char AskUntilYesOrNo(ConverterRun& run, std::string_view prompt) {
-  for (;;) {
+  for (int useless = 0;; CountUselessAnswer(run, useless, prompt)) {
     char answer = AskYesNo(run, prompt);
     if (answer == 'Y' || answer == 'N') return answer;
   }
 }
 
 uint16_t AskParagraphs(ConverterRun& run, std::string_view prompt, std::string_view sure) {
-  for (;;) {
+  for (int useless = 0;; CountUselessAnswer(run, useless, prompt)) {
     int64_t bytes = AskNumber(run, prompt);
     if (bytes > 0xFFF0) ConverterFail(run, 5);
     const auto paragraphs = static_cast<uint16_t>(bytes > 0 ? (bytes + 15) / 16 : 0);
@@ -135,24 +157,27 @@ uint16_t AskParagraphs(ConverterRun& run, std::string_view prompt, std::string_v
   }
 }
 
+// A number from 1 to 3, asked until given; an answer of 0 stands for
+// `zeroMeans`.
+int AskOneToThree(ConverterRun& run, std::string_view prompt, int64_t zeroMeans) {
+  for (int useless = 0;; CountUselessAnswer(run, useless, prompt)) {
+    int64_t number = AskNumber(run, prompt);
+    if (number == 0) number = zeroMeans;
+    if (number >= 1 && number <= 3) return static_cast<int>(number);
+  }
+}
+
 void AskFormat(ConverterRun& run) {
   ConverterSettings& s = run.settings;
-  for (;;) {
+  constexpr std::string_view prompt = "Output format: ";
+  for (int useless = 0;; CountUselessAnswer(run, useless, prompt)) {
     ConsoleText(run, "B(inary)  H(ex)  I(ntel's hex)  M(otorola's S)  .E(XE)  .T(OS)\n");
-    char letter = AskYesNo(run, "Output format: ");
+    char letter = AskYesNo(run, prompt);
     if (letter == 'M') {
-      int64_t type;
-      do {
-        type = AskNumber(run, "Which format S: 1=(S1,S9), 2=(S2,S8), 3=(S3,S7)=default ? ");
-        if (type == 0) type = 3;
-      } while (type < 1 || type > 3);
-      s.sRecordType = static_cast<int>(type);
+      s.sRecordType =
+          AskOneToThree(run, "Which format S: 1=(S1,S9), 2=(S2,S8), 3=(S3,S7)=default ? ", 3);
     } else if (letter == 'E') {
-      int64_t structure;
-      do {
-        structure = AskNumber(run, "Which .EXE memory structure (1..3) ? ");
-      } while (structure < 1 || structure > 3);
-      s.exeStructure = static_cast<int>(structure);
+      s.exeStructure = AskOneToThree(run, "Which .EXE memory structure (1..3) ? ", 0);
     }
     if (std::string_view("BEHIMT").find(letter) != std::string_view::npos) {
       s.format = static_cast<OutputFormat>(letter);
@@ -375,25 +400,33 @@ bool OpenConverterFiles(ConverterRun& run) {
   }
   std::string name = TrimBlanks(d.commandLine);
   d.commandLine.clear();
-  for (;;) {
+  constexpr std::string_view inputPrompt = "Input filename (.MUF): ";
+  bool answered = false;  // the name from the command line is no answer
+  for (int useless = 0;;) {
     if (name.empty()) {
-      name = TrimBlanks(AskLine(run, "Input filename (.MUF): ", kAnswerLength));
+      name = TrimBlanks(AskLine(run, inputPrompt, kAnswerLength));
       if (name.empty()) return false;
+      answered = true;
     }
     name = InputFileName(name);
     if (OpenObjectInput(run.input, name)) break;
     ConsoleText(run, "Cannot open " + name + "\n");
+    if (answered) CountUselessAnswer(run, useless, inputPrompt);
     name.clear();
   }
   d.inputName = name;
 
   std::string output = d.outputNameGiven ? d.outputName : OutputBaseName(d.inputName);
-  for (;;) {
+  const std::string outputPrompt =
+      "Output filename, <CR> if equal input (" + d.outputExtension + "): ";
+  answered = false;  // nor is the name from /O or the input's
+  for (int useless = 0;;) {
     output = OutputFileName(output, d.outputExtension);
     if (CreateOutputFile(run.output.file, output)) break;
     ConsoleText(run, "Cannot create " + output + "\n");
-    std::string answer = TrimBlanks(AskLine(
-        run, "Output filename, <CR> if equal input (" + d.outputExtension + "): ", kAnswerLength));
+    if (answered) CountUselessAnswer(run, useless, outputPrompt);
+    std::string answer = TrimBlanks(AskLine(run, outputPrompt, kAnswerLength));
+    answered = true;
     output = answer.empty() ? OutputBaseName(d.inputName) : answer;
   }
   d.outputName = output;

@@ -4,30 +4,6 @@
 #include "common/environment.h"
 #include "common/process.h"
 
-namespace {
-
-bool ShellSafe(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         std::string_view("._-+/:,@%=").find(c) != std::string_view::npos;
-}
-
-std::string QuotedForShell(std::string_view name) {
-  bool safe = !name.empty();
-  for (char c : name) safe = safe && ShellSafe(c);
-  if (safe) return std::string(name);
-  std::string quoted = "'";
-  for (char c : name) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
-}  // namespace
-
 std::string ExpandCommandLine(std::string_view command, std::string_view fileName,
                               bool quoteForShell) {
   // The extension is cut from the last component only: C:\MY.DIR\TEST.ASM

@@ -54,16 +54,8 @@ bool AskFileName(Editor& editor, std::string_view prompt, std::string& name, Don
 std::string ShownForList(std::string_view head, std::string_view text) {
   std::string row(head);
   for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    std::string_view shown(&c, 1);
-    const char caret[2] = {'^', static_cast<char>(byte + 64)};
-    if (byte < 32) {
-      shown = std::string_view(caret, 2);
-    } else if (byte == 127) {
-      shown = "<127>";
-    } else if (byte == 255) {
-      shown = "<255>";
-    }
+    std::string_view shown = ControlSpelling(static_cast<unsigned char>(c));
+    if (shown.empty()) shown = std::string_view(&c, 1);
     if (shown.size() > 1 && row.size() + shown.size() > 81) shown = "?";
     row += shown;
   }

@@ -16,7 +16,8 @@ std::string ProcessorSwitch();
 // Fills ProgramPath, CommandTail, DirectExec, and sets ClearBefore and
 // PressAfter as the entry asks.
 //   - "<W>" is replaced by WorkFile; "<C>" and "<P>" set the flags and leave
-//     nothing; the tokens count in capitals only.
+//     nothing; the tokens count in capitals only. For /bin/sh the work file
+//     is quoted where the shell would take it apart.
 //   - Before the first blank or tab, ".EXE" or ".COM" (capitals) ends the
 //     program's name: it is run directly with the rest as its arguments.
 //     Otherwise the whole line goes to the command processor.

@@ -51,11 +51,14 @@ std::string TwoDigits(int value) {
   return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
-// "Editor:    " and entry 0, "program k: " and entry k + 1.
+// "Editor:    " and entry 0, "program k: " and entry k + 1. Control codes
+// in an entry are spelt out, so that escape sequences or backspaces cannot
+// show a line other than the one that runs.
 void ShowProgramLines(MenuState& menu) {
-  PutText(menu, "Editor:    " + menu.ProgramLines[0] + "\n");
+  PutText(menu, "Editor:    " + ShownVisibly(menu.ProgramLines[0]) + "\n");
   for (int k = 0; k < 10; ++k) {
-    PutText(menu, "program " + std::to_string(k) + ": " + menu.ProgramLines[k + 1] + "\n");
+    PutText(menu,
+            "program " + std::to_string(k) + ": " + ShownVisibly(menu.ProgramLines[k + 1]) + "\n");
   }
 }
 
@@ -89,7 +92,7 @@ void ShowMainMenu(MenuState& menu) {
   PutText(menu,
           "Logged drive\\Active directory: " + menu.LoggedDrive + menu.ActiveDirectory + "\n\n");
   ShowProgramLines(menu);
-  PutText(menu, "Work file: " + menu.WorkFile + "\n");
+  PutText(menu, "Work file: " + ShownVisibly(menu.WorkFile) + "\n");
 }
 
 void ShowOptionsMenu(MenuState& menu) {

@@ -6,6 +6,8 @@
 
 #include "common/environment.h"
 #include "common/process.h"
+#include "common/screen.h"
+#include "common/text.h"
 #include "menu/command_build.h"
 #include "menu/dos_error.h"
 #include "menu/drives.h"
@@ -47,16 +49,20 @@ void ExecuteCommand(MenuState& menu) {
   } else {
     PutText(menu, "\n");
   }
-  PutText(menu, menu.ProgramPath + menu.CommandTail + "\n");
+  PutText(menu, ShownVisibly(menu.ProgramPath + menu.CommandTail) + "\n");
+  // A termination signal while the program runs is passed on to it, and the
+  // menu ends as soon as the program has ended.
   ProgramEnd end;
   if (menu.DirectExec) {
-    end = RunProgramEnd(menu.ProgramPath, menu.CommandTail);
+    end = RunProgramEnd(menu.ProgramPath, menu.CommandTail, true);
   } else {
     std::string command = menu.CommandTail.substr(ProcessorSwitch().size());
     // "/C" with nothing runs nothing; an empty command would start an
     // interactive command processor instead.
-    end = RunCommandEnd(command.empty() ? " " : command);
+    end = RunCommandEnd(command.empty() ? " " : command, true);
   }
+  int terminated = end.passedSignal != 0 ? end.passedSignal : TerminationSignal();
+  if (terminated != 0) throw MenuTerminated{terminated};
   ShellReport shell;
   if (end.started && !menu.DirectExec) shell = ReadShellExitCode(end);
   if (!end.started) {

@@ -9,5 +9,7 @@ void RunProgramLine(MenuState& menu, int entry);
 // and a key awaited after.
 void RunCommandLine(MenuState& menu);
 // Executes the built command (ProgramPath, CommandTail) and waits for it; a
-// program that cannot start or is killed shows why.
+// program that cannot start or is killed shows why. A termination signal
+// while it runs is passed on to it and, once it has ended, ends the menu
+// (MenuTerminated).
 void ExecuteCommand(MenuState& menu);

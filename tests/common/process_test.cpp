@@ -81,4 +81,30 @@ TEST_F(ProcessTest, InterruptsWhileAChildRunsAreForTheChild) {
   EXPECT_EQ(RunCommandEnd("kill -INT $$").signal, SIGINT);
 }
 
+TEST_F(ProcessTest, TerminationIsPassedOnToTheProgram) {
+  // The program sends the signal to its parent and says when it hears it;
+  // it gives up after about five seconds.
+  UnsetEnv("COMSPEC");
+  for (int signal : {SIGTERM, SIGHUP}) {
+    std::string name = signal == SIGTERM ? "TERM" : "HUP";
+    std::string told = dir_ + "/told-" + name;
+    ProgramEnd end = RunCommandEnd("trap 'echo told > " + told + "; exit 6' " + name + "; kill -" +
+                                       name + " $PPID; i=0; while [ $i -lt 100 ]; do sleep 0.05; " +
+                                       "i=$((i + 1)); done; exit 9",
+                                   true);
+    EXPECT_EQ(end.passedSignal, signal) << name;
+    EXPECT_EQ(end.exitCode, 6) << name;
+    EXPECT_EQ(Get("told-" + name), "told\n") << name;
+    sigset_t mask;
+    sigprocmask(SIG_SETMASK, nullptr, &mask);
+    EXPECT_FALSE(sigismember(&mask, signal)) << name;
+  }
+  // A program that does not end on it: a second signal ends the wait.
+  ProgramEnd end = RunCommandEnd(
+      "trap '' TERM; kill -TERM $PPID; sleep 0.2; kill -TERM $PPID; exec sleep 1", true);
+  EXPECT_EQ(end.passedSignal, SIGTERM);
+  EXPECT_TRUE(end.started);
+  EXPECT_EQ(end.exitCode, -1);
+}
+
 }  // namespace

@@ -361,6 +361,51 @@ TEST_F(ConverterRunTest, EndOfInputStopsAQuestionWithAMessage) {
   EXPECT_FALSE(Exists("a.frs"));
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+TEST_F(ConverterRunTest, ScriptThatAnswersNothingUsefulIsGivenUp) {
+  // Every question that repeats: four answers that leave it open are still
+  // followed by a good one; the fifth ends the run with nothing written.
+  struct Case {
+    std::vector<std::string> args;
+    std::string before, useless, after;  // the answers: before, useless n times, after
+    std::string question;
+  };
+  const Case cases[] = {
+      {{"a"}, "", "\n", "b\n\n", "Output format:"},
+      {{"a"}, "m\n", "7\n", "1\n\n", "Which format S: 1=(S1,S9), 2=(S2,S8), 3=(S3,S7)=default ?"},
+      {{"a"}, "e\n", "0\n", "1\n16\n", "Which .EXE memory structure (1..3) ?"},
+      {{"a"}, "i\n", "?\n", "y\n", "Fill between code areas and make contiguous ? (Y/N=return)"},
+      {{"a", "/b"}, "", "x\n", "n\n", "Add 256 bytes header ? (Y/N=return)"},
+      {{"a", "3/e"}, "", "0\nn\n", "16\n", "Stack size:"},
+      {{"a", "2/e", "10/s"}, "", "-1\n\n", "16\n", "Data size:"},
+      // The name on the command line is no answer; the names typed are.
+      {{"none", "/b", "/n"}, "", "none\n", "a\n", "Input filename (.MUF):"},
+      {{"a", "/b", "/n", "nodir\\x/o"},
+       "",
+       "nodir\\y\n",
+       "ok\n",
+       "Output filename, <CR> if equal input (.BIN):"},
+  };
+  for (const Case& c : cases) {
+    Put("A.MUF", muf::Module(0, {1}));
+    EXPECT_EQ(Run(c.args, c.before + Repeated(c.useless, 4) + c.after), 0) << c.question << "\n"
+                                                                           << Console();
+    for (const std::string& name : Files()) {
+      if (name != "A.MUF") std::filesystem::remove(name);
+    }
+    EXPECT_EQ(Run(c.args, c.before + Repeated(c.useless, 5) + c.after), 1) << c.question;
+    EXPECT_TRUE(Console().ends_with(
+        "\n*** No usable answer to the question in 5 tries: " + c.question + "\n"))
+        << Console();
+    EXPECT_EQ(Files(), std::vector<std::string>{"A.MUF"}) << c.question;
+  }
+}
+
 TEST_F(ConverterRunTest, AnswerThatIsNoNumberIsAnInputError) {
   EXPECT_EQ(Run({"a", "3/e"}, "lots\n"), 1);
   EXPECT_NE(Console().find("*** Input/output error: invalid numeric format: lots"),

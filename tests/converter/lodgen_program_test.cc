@@ -610,6 +610,24 @@ TEST_F(LodgenTest, ScriptThatEndsBeforeTheAnswerStopsWithAMessage) {
       << r.console;
 }
 
+TEST_F(LodgenTest, EndlessEmptyAnswersAreGivenUp) {
+  // yes '' answers every question with nothing: a few tries, then the run
+  // ends with nothing written.
+  CopyFixture("demo.muf", "DEMO.MUF");
+  Result r = Shell("yes '' | head -n 100000 | " + Quote(LODGEN_PATH) + " demo");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(
+      r.console.ends_with("\n*** No usable answer to the question in 5 tries: Output format:\n"))
+      << r.console.substr(0, 1000);
+  std::size_t asked = 0;
+  for (std::size_t at = r.console.find("Output format: "); at != std::string::npos;
+       at = r.console.find("Output format: ", at + 1)) {
+    ++asked;
+  }
+  EXPECT_EQ(asked, 5u);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"DEMO.MUF"}));
+}
+
 TEST_F(LodgenTest, ScriptAnswersEveryQuestion) {
   CopyFixture("demo.muf", "DEMO.MUF");
   Result r = Lodgen({}, "x\nh\n\ndemo\n");
@@ -621,6 +639,16 @@ TEST_F(LodgenTest, AnswersTypedAtATerminal) {
   if (SCRIPT_PATH[0] == '\0') GTEST_SKIP() << "script (util-linux) is not installed";
   CopyFixture("demo.muf", "DEMO.MUF");
   Put("keys.txt", "q\ni\ny\ndemo\n");
+  Result r = Shell(std::string(SCRIPT_PATH) + " -qec " + Quote(std::string(LODGEN_PATH)) +
+                   " /dev/null < keys.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.console;
+  EXPECT_EQ(Get("demo.hex"), ":0300640001020393\r\n:000064019B\r\n") << r.console;
+}
+
+TEST_F(LodgenTest, AtATerminalAQuestionIsAskedAsLongAsTheUserAnswers) {
+  if (SCRIPT_PATH[0] == '\0') GTEST_SKIP() << "script (util-linux) is not installed";
+  CopyFixture("demo.muf", "DEMO.MUF");
+  Put("keys.txt", "\n\n\n\n\n\n\ni\ny\ndemo\n");
   Result r = Shell(std::string(SCRIPT_PATH) + " -qec " + Quote(std::string(LODGEN_PATH)) +
                    " /dev/null < keys.txt");
   EXPECT_EQ(r.exitCode, 0) << r.console;

@@ -55,4 +55,36 @@ TEST_F(CommandBuildTest, WithoutComspecTheShellRunsTheLine) {
   EXPECT_EQ(menu_.ProgramPath + menu_.CommandTail, "/bin/sh -c ls <W> X.EXE");
 }
 
+TEST_F(CommandBuildTest, TheWorkFileReachesTheShellAsOneName) {
+  // Through /bin/sh the work file is quoted wherever the shell would take it
+  // apart; under COMSPEC, and for a program run directly, it stays as typed.
+  struct Case {
+    bool comspec;
+    std::string entry, workFile, command;  // command: ProgramPath + CommandTail
+  };
+  const std::string b70(70, 'b');
+  const Case cases[] = {
+      {false, "echo [<W>]", "a;touch PWNED.asm", "/bin/sh -c echo ['a;touch PWNED.asm']"},
+      {false, "ed <W> $(<W>)", "it's", "/bin/sh -c ed 'it'\\''s' $('it'\\''s')"},
+      {false, "astarn <W>/L", "C:\\SRC\\T.ASM", "/bin/sh -c astarn 'C:\\SRC\\T.ASM'/L"},
+      {false, "ed <W> `x` <P>", "T.ASM", "/bin/sh -c ed T.ASM `x` "},
+      {false, "ed <W>.", "", "/bin/sh -c ed ."},
+      // Cut at 75 characters, then quoted: the name stays one word.
+      {false, b70 + " <W>", "x y;z w", "/bin/sh -c " + b70 + " 'x y;'"},
+      {false, "D:\\ED.EXE <W>", "a;b c", "D:\\ED.EXE a;b c"},
+      {true, "echo [<W>]", "a;b", "C:\\COMMAND.COM/C echo [a;b]"},
+  };
+  for (const Case& c : cases) {
+    if (c.comspec) {
+      SetEnv("COMSPEC", "C:\\COMMAND.COM");
+    } else {
+      UnsetEnv("COMSPEC");
+    }
+    menu_.WorkFile = c.workFile;
+    menu_.ProgramLines[3] = c.entry;
+    BuildCommand(menu_, 3);
+    EXPECT_EQ(menu_.ProgramPath + menu_.CommandTail, c.command) << c.entry;
+  }
+}
+
 }  // namespace

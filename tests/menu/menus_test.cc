@@ -291,6 +291,37 @@ TEST_F(MenusTest, DisplayModesSwitchBetweenGridAndText) {
   EXPECT_TRUE(AllGridKeysUsed());
 }
 
+TEST_F(MenusTest, ControlCodesInEntriesAreSpeltOut) {
+  // Entries from the settings file that would pass for other lines: escape
+  // sequences that erase the line and write a harmless one over it, and
+  // backspaces that overwrite it. Both modes show what the entries hold.
+  menu_.SettingsPath = "TARNMENU.INF";
+  const std::string disguised = "touch EVIL\x1b[2K\x1b[1Gprogram 0: echo harmless";
+  const std::string overwritten = "rm -f x" + std::string(7, '\b') + "qwed <W>";
+  Put("tarnmenu.inf", overwritten + "\r\n" + disguised +
+                          "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" +
+                          "A.ASM\x1b]0;x\x07\x7f\r\nANSI\r\n");
+  LoadSettings(menu_);
+  ASSERT_EQ(menu_.ProgramLines[1], disguised);
+  const std::string editorShown = "Editor:    rm -f x^H^H^H^H^H^H^Hqwed <W>";
+  const std::string programShown = "program 0: touch EVIL^[[2K^[[1Gprogram 0: echo harmless";
+  const std::string workShown = "Work file: A.ASM^[]0;x^G<127>";
+
+  ShowMainMenu(menu_);
+  ShowOptionsMenu(menu_);
+  std::string shown = Shown();
+  EXPECT_EQ(Count(shown, editorShown + "\n" + programShown + "\n"), 2) << shown;
+  EXPECT_EQ(Count(shown, workShown + "\n"), 1) << shown;
+  // No control code reaches the terminal but the menu's own clear screen.
+  EXPECT_EQ(Count(shown, "\x1b"), 2 * Count(shown, "\x1b[2J\x1b[H")) << shown;
+  EXPECT_EQ(shown.find_first_of("\b\a\x7f"), std::string::npos) << shown;
+
+  UseGrid("");
+  ShowMainMenu(menu_);
+  EXPECT_EQ(GridRows(8, 9), (Rows{editorShown, programShown}));
+  EXPECT_EQ(GridRows(19, 19)[0], workShown);
+}
+
 TEST_F(MenusTest, ProgramsGetTheTerminalAsTextInBiosMode) {
   // The command, the program's failure and "Press a key..." are written on
   // the terminal the program had; then the grid shows the main menu again.

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
+#include "menu/menu_io.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace {
@@ -63,6 +66,37 @@ TEST_F(RunProgramTest, TheCommandIsShownAndRun) {
   RunProgramLine(menu_, 4);
   EXPECT_EQ(Shown(), "\n" + dir_ + "/args/C cc TEST.ASM\n");
   EXPECT_EQ(Get("args.out"), "/C|cc TEST.ASM|");
+}
+
+TEST_F(RunProgramTest, TheWorkFileIsOneArgumentAndTheCommandShownAsItIs) {
+  // A work file with a ";" is no second command; control codes in the entry
+  // are spelt out in the command shown.
+  menu_.WorkFile = "a;touch PWNED.asm";
+  menu_.ProgramLines[1] = "echo [<W>] > out.txt \x1b[2K";
+  RunProgramLine(menu_, 1);
+  EXPECT_EQ(Get("out.txt"), "[a;touch PWNED.asm] \x1b[2K\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/PWNED.asm"));
+  EXPECT_EQ(Shown(), "\n/bin/sh -c echo ['a;touch PWNED.asm'] > out.txt ^[[2K\n");
+}
+
+TEST_F(RunProgramTest, ATerminationSignalIsPassedOnAndEndsTheMenuAfterTheProgram) {
+  // The program sends SIGTERM to the menu and says when it hears it; it
+  // gives up after about five seconds. No key is waited for after it.
+  Script("hears",
+         "trap 'echo told > told.txt; exit 0' TERM\nkill -TERM $PPID\ni=0\n"
+         "while [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done");
+  menu_.ProgramLines[1] = "D:\\HEARS.EXE <P>";
+  Keys("k");
+  try {
+    RunProgramLine(menu_, 1);
+    ADD_FAILURE() << "the menu goes on";
+  } catch (const MenuTerminated& stop) {
+    EXPECT_EQ(stop.signal, SIGTERM);
+  }
+  EXPECT_EQ(Get("told.txt"), "told\n");
+  EXPECT_FALSE(AllKeysUsed());
+  std::string shown = Shown();
+  EXPECT_EQ(shown.find("Press a key..."), std::string::npos) << shown;
 }
 
 TEST_F(RunProgramTest, TypedCommandLines) {

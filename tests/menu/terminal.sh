@@ -12,6 +12,7 @@
 #   terminal.sh TARNMENU ASTARN EXAMPLES WORKDIR
 # Exit 77 (skipped) when tmux is not installed.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 tarnmenu=$1 astarn=$2 examples=$3 work=$4
 command -v tmux >/dev/null || { echo "tmux missing"; exit 77; }
 rm -rf "$work"
@@ -25,70 +26,8 @@ printf '#!/bin/sh\necho about to die\nkill -9 $$\n' > bin/killed
 printf 'no program\n' > bin/plain.exe
 chmod +x bin/fakeed bin/killed
 
-sockets=()
-socket=""
-tm() { tmux -L "$socket" "$@"; }
-# Ends every tmux server started and waits until the programs in their panes
-# have ended.
-stop_all() {
-  local pids=() s
-  for s in "${sockets[@]}"; do
-    pids+=($(tmux -L "$s" list-panes -F '#{pane_pid}' 2>/dev/null || true))
-    tmux -L "$s" kill-server 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  done
-}
-trap stop_all EXIT
-
-# Starts tarnmenu in a tmux server of its own. After it ends, the pane shows
-# its exit code and whether the terminal is back in its normal mode.
-start() {
-  socket="tarn-menu-$$-$1"
-  sockets+=("$socket")
-  tm -f /dev/null new-session -d -x 80 -y 25 \
-    "cd '$work' && env -u COMSPEC TERM=xterm TARN_DRIVE_D='$work' TARN_DRIVE_E='$work/edrive' \
-     PATH='$(dirname "$astarn"):$PATH' '$tarnmenu'; echo EXITED \$?; \
-     if stty -a | grep -q ' icanon' && stty -a | grep -q ' echo '; then echo TERMINAL NORMAL; fi; \
-     sleep 60"
-}
-
-fail() {
-  echo "$1"
-  tm capture-pane -p
-  exit 1
-}
-# Waits until the screen shows text (at most about 20 seconds).
-wait_for() {
-  for _ in $(seq 200); do
-    tm capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never shown: $1"
-}
-shown() { tm capture-pane -p | grep -qF -- "$1"; }
-# Waits until the last line written (the last one not blank) is text: what
-# earlier programs left on the terminal does not count.
-wait_last() {
-  for _ in $(seq 200); do
-    [ "$(tm capture-pane -p | grep -v '^ *$' | tail -n 1 | sed 's/ *$//')" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "not the last line: $1"
-}
-keys() { tm send-keys -l -- "$1"; }
-line() {
-  tm send-keys -l -- "$1"
-  tm send-keys Enter
-}
-main_menu() { wait_for "Dir   Help   Options   Quit   Run"; }
-# "Press a key..." is shown: a key goes back to the main menu.
-press_key() {
-  wait_last "Press a key..."
-  keys x
-  main_menu
-}
+menu_path=$(dirname "$astarn")
+. "$here/tmux_menu.sh"
 
 # First start: no settings file yet; BIOS mode.
 start 1
