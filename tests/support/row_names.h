@@ -1,8 +1,8 @@
-// Names for the rows of a parameterised test, made from what each row
-// prints: readable, the same in every build, and plain enough for
+// Names for the rows of a parameterised test, made from a label of each
+// row: readable, the same in every build, and plain enough for
 // --gtest_filter and ctest -R. Use it as the last argument of
-// INSTANTIATE_TEST_SUITE_P; the row type needs a PrintTo or operator<< that
-// shows a short label of the row on one line.
+// INSTANTIATE_TEST_SUITE_P. A row is labelled by its `what` field, or else
+// by its PrintTo or operator<<, which shows a short label on one line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,13 +32,27 @@ inline std::string RowName(const std::string& label, std::size_t index) {
 
 // Without its own printer a row would print as its bytes, pointers and all.
 template <class Row>
-concept PrintsItsLabel = requires(const Row& row, std::ostream* os) { PrintTo(row, os); } ||
-                         requires(const Row& row, std::ostream& os) { os << row; };
+concept PrintsItsLabel = requires(const Row& row, std::ostream* os) {
+  PrintTo(row, os);
+}
+|| requires(const Row& row, std::ostream& os) {
+  os << row;
+};
+
+// A row's label: its `what` when it has one, else what it prints.
+template <class Row>
+std::string RowLabel(const Row& row) {
+  if constexpr (requires { std::string(row.what); }) {
+    return row.what;
+  } else {
+    static_assert(PrintsItsLabel<Row>, "give the row type a `what` or a PrintTo");
+    return testing::PrintToString(row);
+  }
+}
 
 struct RowNames {
   template <class Row>
   std::string operator()(const testing::TestParamInfo<Row>& info) const {
-    static_assert(PrintsItsLabel<Row>, "give the row type a PrintTo that shows its label");
-    return RowName(testing::PrintToString(info.param), info.index);
+    return RowName(RowLabel(info.param), info.index);
   }
 };
