@@ -32,10 +32,11 @@ inline std::string RowName(const std::string& label, std::size_t index) {
 
 // Without its own printer a row would print as its bytes, pointers and all.
 template <class Row>
-concept PrintsItsLabel = requires(const Row& row, std::ostream* os) {
+concept HasPrintTo = requires(const Row& row, std::ostream* os) {
   PrintTo(row, os);
-}
-|| requires(const Row& row, std::ostream& os) {
+};
+template <class Row>
+concept HasOutputOperator = requires(const Row& row, std::ostream& os) {
   os << row;
 };
 
@@ -45,7 +46,8 @@ std::string RowLabel(const Row& row) {
   if constexpr (requires { std::string(row.what); }) {
     return row.what;
   } else {
-    static_assert(PrintsItsLabel<Row>, "give the row type a `what` or a PrintTo");
+    static_assert(HasPrintTo<Row> || HasOutputOperator<Row>,
+                  "give the row type a `what` or a PrintTo");
     return testing::PrintToString(row);
   }
 }
