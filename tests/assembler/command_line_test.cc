@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilesCase{"PROG ERR/E/R/V", "prog.asm", kWithError, 1, {"err.err", "prog.asm"}},
         FilesCase{"PROG/C/R/V", "prog.asm", kClean, 0, {"prog.asc", "prog.asm"}},
         // The options may stand in any order and in lower case.
-        FilesCase{"prog/v/r", "PROG.ASM", kClean, 0, {"PROG.ASM"}}));
+        FilesCase{"prog/v/r", "PROG.ASM", kClean, 0, {"PROG.ASM"}}),
+    RowNames());
 
 struct FatalCase {
   std::vector<std::string> args;
@@ -83,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fatal: output file cannot be created, last filename: "
                   "ASTDIR.LST\n"},
         FatalCase{{"PROG", "Q:\\NOWHERE/L"},
-                  "Fatal: output file cannot be created, last filename: Q:\\NOWHERE.LST\n"}));
+                  "Fatal: output file cannot be created, last filename: Q:\\NOWHERE.LST\n"}),
+    RowNames());
 
 struct DefinitionCase {
   const char* options;
@@ -119,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefinitionTest,
                              DefinitionCase{"/R/DA=1/W/DB=2", ".8 B\r\n", "", {31}},
                              DefinitionCase{"/R/DTRUE=5", ".8 TRUE\r\n", "05", {}},
                              DefinitionCase{"/R/DX=", ".8 X\r\n", "", {31}},
-                             DefinitionCase{"/R/DBIG=4294967297", ".32 BIG\r\n", "00000001", {}}));
+                             DefinitionCase{"/R/DBIG=4294967297", ".32 BIG\r\n", "00000001", {}}),
+                         RowNames());
 
 TEST_F(AsmTest, SlashDAloneEchoesEveryLineInsteadOfProgressMarks) {
   std::vector<std::string> lines;

@@ -1,6 +1,7 @@
 // Data, location, conditional and listing-control directives, seen through
 // the bytes they place in the object module and the errors they report.
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".RANGE.8 0,127", ".FILL.8 1,128"}, "", {5}},
         CodeCase{{".RANGE.8 0,127", ".ASCII \"<200>\""}, "C8", {}},
         CodeCase{{"LABEL: .8 1", ".8 LABEL"}, "0100", {}}, CodeCase{{"LABEL: .LOC 100"}, "", {16}},
-        CodeCase{{".ERROR anything \"at all"}, "", {47}}));
+        CodeCase{{".ERROR anything \"at all"}, "", {47}}),
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(
     Location, DirectiveTest,
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".LOC H'FFFFFFFF", ".8 1"}, "", {20}},
         CodeCase{{".LOC H'FFFFFFFF", ".EVEN"}, "", {21}},
         CodeCase{{".8 LATER", "LATER: .8 1"}, "0101", {}},
-        CodeCase{{".LOC LATER", "LATER: .8 1"}, "", {31}}));
+        CodeCase{{".LOC LATER", "LATER: .8 1"}, "", {31}}),
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(
     Conditional, DirectiveTest,
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{{".LAYOUT LSBFIRST", ".16 H'1234", ".32 1"}, "341201000000", {}},
         CodeCase{{".LAYOUT LSBFIRST,MSBFIRST", ".16 H'1234"}, "1234", {}},
         CodeCase{{".LAYOUT LSBFIRST,DEFFIRST", ".16 H'1234"}, "1234", {}},
-        CodeCase{{".PAGE", ".PAGE 10", ".TITLE", ".CHAP x"}, "", {}}));
+        CodeCase{{".PAGE", ".PAGE 10", ".TITLE", ".CHAP x"}, "", {}}),
+    RowNames());
 
 TEST_F(AsmTest, MessageIsShownOnceInEachPass) {
   AsmRun run = Assemble({".MESSAGE hello there ; not this", ".MESSAGE"}, "/R/V");

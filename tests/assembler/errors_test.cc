@@ -1,6 +1,7 @@
 // Error display: marker lines, the message file, the error file, the
 // annotated source that replaces the user's file, and the error keys.
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "                ^ error signalled by the source or the "
                    "processor description"},
         MarkerCase{".FILL.8 -1,1", "          ^ value does not fit its field"},
-        MarkerCase{"L: .LOC 3",
-                   "         ^ no label allowed in front of this pseudo-instruction"}));
+        MarkerCase{"L: .LOC 3", "         ^ no label allowed in front of this pseudo-instruction"}),
+    RowNames());
 
 // The loader reads columns 1-3 as the number (a hex digit counts its
 // value), skips column 4, and ignores lines of 4 characters or fewer.

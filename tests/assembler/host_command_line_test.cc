@@ -6,6 +6,7 @@
 #include "assembler/driver/command_line.h"
 #include "assembler/driver/driver.h"
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"PROG/R/L/IINC/DA=1/DB=2"}, {"-rl", "-I", "inc", "-DA=1", "-DB=2", "prog.asm"}, "inc"},
         StyleCase{{"PROG/R/IX;INC/DA=1/DB=2"},
                   {"-r", "--include=x", "--include", "inc", "-DA=1", "-DB=2", "prog.asm"},
-                  "inc"}));
+                  "inc"}),
+    RowNames());
 
 struct HostPathCase {
   std::vector<std::string> args;  // "@" stands for the scratch directory
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostPathCase{{"my src/a+b.asm", "-o", "out/x+y.muf", "--listing=@/out/l.lst"},
                                    {"my src/a+b.asm", "out/l.lst", "out/x+y.muf"}},
                       HostPathCase{{"-MD", "my src/a+b.asm"},
-                                   {"my src/a+b.asm", "my src/a+b.d", "my src/a+b.muf"}}));
+                                   {"my src/a+b.asm", "my src/a+b.d", "my src/a+b.muf"}}),
+    RowNames());
 
 struct RefusedCase {
   std::vector<std::string> args;
@@ -209,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"-r"}, 4, "Fatal: no source file named"},
         RefusedCase{{"PROG/L/Q"}, 1, "astarn: unknown option '/Q'"},
         RefusedCase{{"PROG", "/"}, 1, "astarn: unknown option '/'"},
-        RefusedCase{{"PROG/DA=1/K"}, 1, "astarn: unknown option '/K'"}));
+        RefusedCase{{"PROG/DA=1/K"}, 1, "astarn: unknown option '/K'"}),
+    RowNames());
 
 TEST(HostExtension, ReplacesTheExtensionOfTheLastComponent) {
   const struct {

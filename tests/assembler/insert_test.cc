@@ -1,6 +1,7 @@
 // .INS: where the lines come from, which file receives the error lines,
 // .END and open levels inside an insert, and the fatal cases.
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{{".LIST 1"}, {".INS INC", ".8 3"}, "", {15}},
         // An insert named on the last line is still read in both passes.
         InsertCase{{"X = 4", ".8 X"}, {".8 X", ".INS INC"}, "0404", {}},
-        InsertCase{{}, {".INS INC", ".8 3"}, "03", {}}));
+        InsertCase{{}, {".INS INC", ".8 3"}, "03", {}}),
+    RowNames());
 
 struct InsertFatalCase {
   std::vector<std::string> main;
@@ -164,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertFatalCase{{".INS MAC"},
                         "Fatal: .END or end of insert file inside a macro definition"},
         InsertFatalCase{{".MACRO M", ".END"},
-                        "Fatal: .END or end of insert file inside a macro definition"}));
+                        "Fatal: .END or end of insert file inside a macro definition"}),
+    RowNames());
 
 // The copy of an insert cannot be made (a directory has its name): the run
 // stops in pass 2 and neither file is touched.

@@ -5,6 +5,7 @@
 #include "assembler/object/object_writer.h"
 #include "common/text.h"
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
              ".8 9"},
             "ASL1,00000000.\r\nASS1,00000001.\r\n",
             "CO3,3A" + PadRight("First", 58) + ".CS.\r\nCO3,3A" + PadRight("First", 29) +
-                " Chapter  one two three four .CS.\r\nASP1,00000000.\r\nLD09.CS##.\r\nME.\r\n"}));
+                " Chapter  one two three four .CS.\r\nASP1,00000000.\r\nLD09.CS##.\r\nME.\r\n"}),
+    RowNames());
 
 TEST_F(AsmTest, HeaderCarriesTheTitleAtTheEndOfPass1) {
   AsmRun run = Assemble({".TITLE Early", ".8 1", ".TITLE Late ; comment"});

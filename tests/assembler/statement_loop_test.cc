@@ -1,6 +1,7 @@
 // The statement loop: labels, assignments, directives, the errors of the
 // loop itself, old error lines, lines after .END, statistics and exit codes.
 #include "tests/assembler/asm_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{{".MACRO M", "M", ".ENDMACRO", ".8 1", "M"}, "", {57}},
         StatementCase{Chain(11), "", {58}}, StatementCase{Chain(10), "01", {}},
         // An .IF left open is reported at the end of the source.
-        StatementCase{{".IF 1", ".8 1"}, "", {14}}));
+        StatementCase{{".IF 1", ".8 1"}, "", {14}}),
+    RowNames());
 
 TEST_F(AsmTest, InstructionBeforeProcIsFatalInPass1AndLeavesTheSource) {
   const std::string source = Lines({".8 1", "NAME : NOP", ".8 UNDEFINED"});

@@ -8,6 +8,7 @@
 #include "converter/host_command_line.h"
 #include "tests/converter/converter_test_support.h"
 #include "tests/converter/muf_builder.h"
+#include "tests/support/row_names.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -123,6 +124,10 @@ struct BadOption {
   int error;
 };
 
+void PrintTo(const BadOption& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << " ";
+}
+
 class BadOptions : public testing::TestWithParam<BadOption> {};
 
 TEST_P(BadOptions, StopWithTheirNumberAndTheRemainingCommandLine) {
@@ -142,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadOption{{"x", "10000/D"}, 5}, BadOption{{"x", "123456789/A"}, 7},
                     BadOption{{"x", "123456789/J"}, 7}, BadOption{{"x", "251/L"}, 8},
                     BadOption{{"x", "1000/L"}, 8}, BadOption{{"x", "2510/L"}, 5},
-                    BadOption{{"x", "10000000000000000000000/L"}, 8}));
+                    BadOption{{"x", "10000000000000000000000/L"}, 8}),
+    RowNames());
 
 TEST(ConverterOptions, FailureShowsWhatRemainsOfTheCommandLine) {
   Parsed p = Parse({"prog", "/V", "/E"});

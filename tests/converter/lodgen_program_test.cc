@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/converter/muf_builder.h"
+#include "tests/support/row_names.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -450,12 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"in"},
                               "*** Input ended before the question was answered: Output format:",
                               "in.bin"}),
-    [](const testing::TestParamInfo<FailedRun>& p) {
-      std::string name;
-      for (const char* c = p.param.what; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+    RowNames());
 
 // The Linux-style line reaches the settings of the DOS-style one: the same
 // bytes and the same console.
@@ -515,13 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"in", "/t", "/v", "dos/o"},
                    {"-Tv", "IN.MUF", "-o", "linux.tos"},
                    "tos"}),
-    [](const testing::TestParamInfo<BothStyles>& p) {
-      std::string name;
-      for (const char* c = p.param.what; *c; ++c) {
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      }
-      return name;
-    });
+    RowNames());
 
 // Host paths as they stand: directories with "/", capitals kept, the output
 // beside the input; an existing file as the first argument is read the same

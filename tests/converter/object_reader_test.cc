@@ -6,6 +6,7 @@
 
 #include "tests/converter/converter_test_support.h"
 #include "tests/converter/muf_builder.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -250,12 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRecord{"hex stream gap", FormatHex, false, "ASP1,00001000.", "ASP1,00401000."},
         DamagedRecord{"intel records", FormatIntel, true, "LD0001", "LD0101"},
         DamagedRecord{"motorola records", FormatMotorola, true, "LD0001", "LD0101"}),
-    [](const testing::TestParamInfo<DamagedRecord>& param) {
-      std::string name;
-      for (const char* p = param.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    RowNames());
 
 TEST(ObjectReader, NoSectionMeansNoOutputAndNoSummary) {
   std::string module = "MBM,00.\r\nCS.\r\nME.\r\n";
@@ -351,13 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadModule{"image too long downward", Header(0xFFF0, 0x10) + At(0, {1}) + muf::End(), 4},
         BadModule{"data run past the buffer",
                   Header(0, 0xFFE0) + At(0xFFE0, muf::Counting(32)) + muf::End(), 4}),
-    [](const testing::TestParamInfo<BadModule>& param) {
-      std::string name;
-      for (const char* p = param.param.what; *p; ++p) {
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      }
-      return name;
-    });
+    RowNames());
 
 TEST(ObjectReader, FailureBeforeAnyLineEndReportsLineOne) {
   ConverterRun run = FreshRun(FormatBinary);

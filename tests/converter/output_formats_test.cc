@@ -6,6 +6,7 @@
 
 #include "tests/converter/converter_test_support.h"
 #include "tests/converter/muf_builder.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -95,13 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ":020000040001F9\r\n:04FFFC0001020304F7\r\n:020000040000FA\r\n"
                   ":01010000EE10\r\n:00000001FF\r\n",
                   0x100}),
-    [](const testing::TestParamInfo<HighIntel>& p) {
-      std::string name;
-      for (const char* c = p.param.what; *c; ++c) {
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      }
-      return name;
-    });
+    RowNames());
 
 TEST(Motorola, S1RecordsEndWithS9) {
   ConverterRun run = FreshRun(FormatMotorola);
@@ -223,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         Transformation{"swap then mirror", true, true, false, {0x01, 0x02}, Bytes({0x80, 0x40})},
         Transformation{"all three", true, true, true, {0x01, 0x02}, Bytes({0x01, 0x02})},
         Transformation{"odd swap", true, false, false, {1, 2, 3}, ""},
-        Transformation{"odd mirror", false, true, false, {1, 2, 3}, ""}));
+        Transformation{"odd mirror", false, true, false, {1, 2, 3}, ""}),
+    RowNames());
 
 TEST(Transformations, ReverseBitsTurnsEveryByteEndForEnd) {
   for (int b = 0; b < 256; ++b) {
@@ -372,6 +368,12 @@ struct LargeCase {
   int error;
 };
 
+// The format by its option letter: /B, /H, /I, /M, /E, /T.
+void PrintTo(const LargeCase& c, std::ostream* os) {
+  *os << "format /" << static_cast<char>(c.format) << (c.header ? " with header" : "")
+      << (c.unsorted ? " unsorted" : "");
+}
+
 class SectionOfBufferSize : public testing::TestWithParam<LargeCase> {};
 
 TEST_P(SectionOfBufferSize, StreamsOrStops) {
@@ -405,7 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LargeCase{FormatMotorola, false, false, 4},
                     LargeCase{FormatExe, false, false, 4}, LargeCase{FormatTos, false, false, 4},
                     LargeCase{FormatIntel, false, true, -1},
-                    LargeCase{FormatMotorola, false, true, -1}));
+                    LargeCase{FormatMotorola, false, true, -1}),
+    RowNames());
 
 TEST(StreamMode, AnAddressBelowTheCurrentOneIsNotContiguous) {
   ConverterRun run = FreshRun(FormatBinary);
@@ -437,6 +440,10 @@ struct StreamCase {
   OutputFormat format;
   uint16_t bytesPerLine;
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+  *os << "format /" << static_cast<char>(c.format) << " " << c.bytesPerLine << " per line";
+}
 
 class StreamPieces : public testing::TestWithParam<StreamCase> {};
 
@@ -475,7 +482,8 @@ TEST_P(StreamPieces, MakeTheSameFileAsByteByByte) {
 INSTANTIATE_TEST_SUITE_P(Cases, StreamPieces,
                          testing::Values(StreamCase{FormatBinary, 0}, StreamCase{FormatHex, 0},
                                          StreamCase{FormatHex, 1}, StreamCase{FormatHex, 7},
-                                         StreamCase{FormatHex, 39}, StreamCase{FormatHex, 250}));
+                                         StreamCase{FormatHex, 39}, StreamCase{FormatHex, 250}),
+                         RowNames());
 
 TEST(UnsortedMode, RecordsFollowTheDataAsItArrives) {
   ConverterRun run = FreshRun(FormatIntel);

@@ -4,6 +4,7 @@
 
 #include "assembler/source/symbol_table.h"
 #include "tests/expr/expr_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"\"A\"", 65}, ValueCase{"\"a\"", 97}, ValueCase{"\"\"\"\"", 34},
                       ValueCase{"\";\"", 59}, ValueCase{"\"AB\"", 0, 2}, ValueCase{"\"\"", 0, 2},
                       ValueCase{"\"A", 0, 2}, ValueCase{"", 0, 6}, ValueCase{"1+", 0, 6},
-                      ValueCase{"(1", 0, 1}, ValueCase{")", 0, 6}, ValueCase{"*2", 0, 6}));
+                      ValueCase{"(1", 0, 1}, ValueCase{")", 0, 6}, ValueCase{"*2", 0, 6}),
+    RowNames());
 
 TEST_F(ExprTest, ANumberEndsAtTheFirstCharacterThatIsNoHexDigit) {
   EXPECT_TRUE(Eval("12G"));

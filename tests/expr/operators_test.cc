@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "tests/expr/expr_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Precedence, ValueTest,
                                            ValueCase{"1 + 6 .AND. 3", 3},
                                            ValueCase{"2 * 3 .AND. 7", 6},
                                            ValueCase{"12 .XOR. 10 + 1", 7},
-                                           ValueCase{" ( ( 5 ) ) ", 5}));
+                                           ValueCase{" ( ( 5 ) ) ", 5}),
+                         RowNames());
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ValueTest,
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"2 ** 32", 0, 5}, ValueCase{"1 ** 255", 1}, ValueCase{"1 ** 256", 0, 5},
         ValueCase{"(-2) ** 3", -8}, ValueCase{"(-2) ** 2", 4}, ValueCase{"3 ** 20", -808182895},
         ValueCase{"3 ** 21", 0, 5}, ValueCase{"12 .AND. 10", 8}, ValueCase{"12 .OR. 10", 14},
-        ValueCase{"12 .xor. 10", 6}));
+        ValueCase{"12 .xor. 10", 6}),
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(
     Shifts, ValueTest,
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"(-8) .SL. (-1)", 0x7FFFFFFC}, ValueCase{"1 .RL. 33", 2},
                       ValueCase{"8 .RR. (-1)", 16}, ValueCase{"8 .RL. (-2)", 2},
                       ValueCase{"16 .SR. 256", 16},  // only the low 8 bits count
-                      ValueCase{"1 .SL. 1 + 1", 3}));
+                      ValueCase{"1 .SL. 1 + 1", 3}),
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ValueTest,
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{".NOT. 0", -1}, ValueCase{".NOT. .NOT. 5", 5}, ValueCase{".NOT. (1+1)", -3},
         ValueCase{".NOT. FALSE", -1}, ValueCase{".DEFINED. TRUE", -1},
         ValueCase{".DEFINED. NOSUCH", 0}, ValueCase{".DEFINED. 5", 0, 6},
-        ValueCase{".FOO. 1", 0, 6}, ValueCase{".AND. 1", 0, 6}, ValueCase{". NOT. 1", 0, 6}));
+        ValueCase{".FOO. 1", 0, 6}, ValueCase{".AND. 1", 0, 6}, ValueCase{". NOT. 1", 0, 6}),
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(Relations, ValueTest,
                          ::testing::Values(ValueCase{"5 .LT. -1", 0}, ValueCase{"5 .LO. -1", -1},
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Relations, ValueTest,
                                            ValueCase{"0 .HI. -1", 0}, ValueCase{"-1 .HI. 0", -1},
                                            ValueCase{"-1 .HS. -1", -1}, ValueCase{"1 .HS. 2", 0},
                                            ValueCase{"-1 .LS. 0", 0}, ValueCase{"0 .LS. 0", -1},
-                                           ValueCase{"(1 .EQ. 1)", 0, 1}));
+                                           ValueCase{"(1 .EQ. 1)", 0, 1}),
+                         RowNames());
 
 TEST_F(ExprTest, OnlyOneRelationIsRead) {
   EXPECT_TRUE(Eval("1 .EQ. 1 .EQ. 0"));
