@@ -4,6 +4,7 @@
 
 #include "common/host_args.h"
 #include "common/text.h"
+#include "converter/converter_messages.h"
 
 namespace {
 
