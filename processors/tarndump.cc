@@ -6,31 +6,20 @@
 #include <string_view>
 
 #include "assembler/encoder/processor_table.h"
+#include "common/option_tables.h"
 #include "processors/description.h"
-
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: tarndump TABLE.PRO [OUTPUT]\n"
-    "  Prints a processor table in the processor description language, to\n"
-    "  standard output or to OUTPUT; tarnpc compiles the text back into the\n"
-    "  same table.\n"
-    "Exit codes: 0 done, 1 not a valid table, 2 a file could not be read or\n"
-    "written.\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::cout << kUsage;
+    std::cout << FormatHelp(kTarndumpOptions);
     return std::cout.flush() ? 0 : 2;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "tarndump (TARN toolkit) 1.0\n";
+    std::cout << FormatVersion(kTarndumpOptions);
     return std::cout.flush() ? 0 : 2;
   }
   if (argc != 2 && argc != 3) {
-    std::cerr << "usage: tarndump TABLE.PRO [OUTPUT]\n";
+    std::cerr << "usage: " << UsageLine(kTarndumpOptions) << "\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);

@@ -7,31 +7,20 @@
 #include <string_view>
 
 #include "assembler/encoder/processor_table.h"
+#include "common/option_tables.h"
 #include "processors/description.h"
-
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: tarnpc DESCRIPTION OUTPUT.PRO\n"
-    "  Compiles a processor description (docs/processor-language.md) into the\n"
-    "  .PRO table that astarn loads with .PROC. Errors go to standard error as\n"
-    "  FILE:LINE: TEXT; then no table is written.\n"
-    "Exit codes: 0 compiled, 1 errors in the description, 2 a file could not be\n"
-    "read or written.\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::cout << kUsage;
+    std::cout << FormatHelp(kTarnpcOptions);
     return std::cout.flush() ? 0 : 2;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "tarnpc (TARN toolkit) 1.0\n";
+    std::cout << FormatVersion(kTarnpcOptions);
     return std::cout.flush() ? 0 : 2;
   }
   if (argc != 3) {
-    std::cerr << "usage: tarnpc DESCRIPTION OUTPUT.PRO\n";
+    std::cerr << "usage: " << UsageLine(kTarnpcOptions) << "\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
