@@ -1,24 +1,18 @@
 // lodgen: converts a MUFOM object module into a loadable file.
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/console.h"
 #include "common/memory.h"
 #include "common/option_tables.h"
+#include "common/program_entry.h"
 #include "converter/converter_driver.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(FormatHelp(kLodgenOptions).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 2;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    std::fputs(FormatVersion(kLodgenOptions).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 2;
-  }
+  const std::vector<std::string> args = ProgramArguments(argc, argv);
+  if (std::optional<int> code = AnswerHelpOrVersion(kLodgenOptions, args)) return *code;
   ConverterRun run;
   run.console = OpenConsole();
   // Three quarters of the free memory, within the buffer's limits.

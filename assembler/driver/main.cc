@@ -1,21 +1,16 @@
 // astarn: the TARN macro assembler.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assembler/driver/assembler.h"
 #include "common/option_tables.h"
+#include "common/program_entry.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(FormatHelp(kAstarnOptions).c_str(), stdout);
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    std::fputs(FormatVersion(kAstarnOptions).c_str(), stdout);
-    return 0;
-  }
+  const std::vector<std::string> args = ProgramArguments(argc, argv);
+  if (std::optional<int> code = AnswerHelpOrVersion(kAstarnOptions, args)) return *code;
   Console console = OpenConsole();
   // The state is left to the process exit instead of being destroyed: taking
   // down tens of thousands of symbols piece by piece is time spent on

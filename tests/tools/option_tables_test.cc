@@ -1,6 +1,6 @@
 // Every option of every program's table is described in the program's
 // manual page and shown by its --help; the installed page carries the
-// synopsis written from the table.
+// synopsis written from the table; the programs answer --help alike.
 #include "common/option_tables.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -126,6 +127,18 @@ TEST(OptionTables, SharedLettersAreNamedInThePages) {
   const std::string lodgen = ReadFile(std::string(MAN_BUILD_DIR) + "/lodgen.1");
   EXPECT_NE(lodgen.find("\\fB\\-I\\fR (astarn \\fB\\-\\-include\\fR)"), std::string::npos);
   EXPECT_EQ(lodgen.find("\\fB\\-o\\fR ("), std::string::npos);  // -o is the output for both
+}
+
+// A help text or version line that cannot be written is a failure, in
+// every program alike: exit code 2, not 0.
+TEST(ProgramEntry, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const auto& [name, path] : kPrograms) {
+    for (const char* option : {"--help", "-h", "--version"}) {
+      const int status =
+          std::system(("'" + path + "' " + option + " </dev/null >/dev/full 2>/dev/null").c_str());
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << name << " " << option;
+    }
+  }
 }
 
 }  // namespace
