@@ -55,7 +55,7 @@ struct ScreenCell {
   bool operator==(const ScreenCell&) const = default;
 };
 
-struct TerminalView;  // the ncurses side (screen_terminal.cpp)
+struct TerminalView;  // the ncurses side (screen_terminal.cc)
 
 struct Screen {
   int rows = ScreenRows;

@@ -5,6 +5,7 @@
 
 #include "common/dosname.h"
 #include "common/text.h"
+#include "converter/converter_messages.h"
 #include "converter/host_command_line.h"
 #include "converter/object_reader.h"
 #include "converter/output_formats.h"

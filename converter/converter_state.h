@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/console.h"
@@ -127,37 +126,6 @@ struct ConverterRun {
   Console console;
   std::string progressMarks;  // "+", ".", "-" not yet shown
 };
-
-// Thrown to end the run; RunConverter turns it into the exit code.
-struct ConverterStop {
-  int exitCode = 0;
-};
-
-// The numbered message (empty for numbers without one).
-std::string_view ConverterMessage(int n);
-
-// Reports error n, closes the input, removes the output begun and ends the
-// run with exit code 1.
-[[noreturn]] void ConverterFail(ConverterRun& run, int n);
-
-// A failed file or console operation: reports it and ends the run with a
-// non-zero exit code, the output begun removed.
-[[noreturn]] void ConverterIoFail(ConverterRun& run, std::string_view what);
-
-// A failed run: the input is closed ("Input close error" when that fails) and
-// the output begun is removed, so that no partial file passes for a result.
-void AbandonConverterFiles(ConverterRun& run);
-
-// Console text; progress marks still pending go out first.
-void ConsoleText(ConverterRun& run, std::string_view text);
-// One progress mark. Marks go out in small groups: one write per mark would
-// cost more than the conversion of a large module.
-void ProgressMark(ConverterRun& run, char mark);
-void FlushProgressMarks(ConverterRun& run);
-
-// Output bytes, in blocks to the file when one is open.
-void WriteOutputBytes(ConverterRun& run, std::string_view bytes);
-void FlushOutput(ConverterRun& run);
 
 // Fills ImageBuffer with BufferSize copies of fillByte.
 void AllocateImageBuffer(ConverterRun& run);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "converter/converter_messages.h"
 #include "converter/hex_words.h"
 #include "converter/output_formats.h"
 

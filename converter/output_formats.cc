@@ -6,11 +6,13 @@
 #include <string>
 
 #include "common/text.h"
+#include "converter/converter_messages.h"
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kBytePiece = 65000;
+constexpr std::size_t kOutputBlock = 64 * 1024;
 
 void WriteBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   WriteOutputBytes(run, std::string_view(reinterpret_cast<const char*>(bytes), n));
@@ -317,6 +319,21 @@ void WriteTos(ConverterRun& run) {
 }
 
 }  // namespace
+
+void WriteOutputBytes(ConverterRun& run, std::string_view bytes) {
+  run.output.bytes += bytes;
+  run.output.total += bytes.size();
+  if (run.output.toFile && run.output.bytes.size() >= kOutputBlock) FlushOutput(run);
+}
+
+void FlushOutput(ConverterRun& run) {
+  OutputSink& out = run.output;
+  if (!out.toFile || out.bytes.empty()) return;
+  if (!WriteOutput(out.file, out.bytes)) {
+    ConverterIoFail(run, "writing " + out.file.name + ": " + out.file.error);
+  }
+  out.bytes.clear();
+}
 
 std::string_view FormatExtension(OutputFormat format) {
   switch (format) {

@@ -7,7 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "converter/converter_messages.h"
 #include "converter/converter_state.h"
+
+// Output bytes, in blocks to the file when one is open.
+void WriteOutputBytes(ConverterRun& run, std::string_view bytes);
+void FlushOutput(ConverterRun& run);
 
 // The default extension of a format (".BIN", ".HEX", ...).
 std::string_view FormatExtension(OutputFormat format);

@@ -4,6 +4,7 @@
 
 #include "common/dosname.h"
 #include "common/host_args.h"
+#include "common/option_tables.h"
 #include "common/text.h"
 
 namespace {
@@ -81,31 +82,28 @@ void CountProgress(ListingCheck& check) {
   if (KeyWaiting(check.console) && IsStopKey(ReadOneKey(check))) check.StopRequested = true;
 }
 
+void Refuse(ListingCheck& check, const std::string& message) {
+  WriteConsole(check.console, UsageMessage(kCmtcheckOptions, message));
+}
+
 // `cmtcheck [-n|--no-wait] FILE`. False after a usage error, which has been
 // reported.
 bool ReadHostCommandLine(ListingCheck& check, const std::vector<std::string>& args,
                          std::string& file) {
-  bool optionsEnd = false;
-  for (const std::string& arg : args) {
-    std::string error;
-    if (!optionsEnd && arg == "--") {
-      optionsEnd = true;
-    } else if (!optionsEnd && (arg == "-n" || arg == "--no-wait")) {
+  const ParsedCommandLine parsed = ParseHostOptions(kCmtcheckOptions, args);
+  for (const ParsedOption& item : parsed.items) {
+    if (item.option == nullptr) {
+      file = item.value;
+    } else if (static_cast<CmtcheckOption>(item.option->id) == CmtcheckOption::NoWait) {
       check.NoWait = true;
-    } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option '" + arg + "'";
-    } else if (!file.empty()) {
-      error = "one listing only, not '" + file + "' and '" + arg + "'";
-    } else {
-      file = arg;
-    }
-    if (!error.empty()) {
-      WriteConsole(check.console, "cmtcheck: " + error + " (cmtcheck --help lists the options)\n");
-      return false;
     }
   }
+  if (!parsed.error.empty()) {
+    Refuse(check, parsed.error);
+    return false;
+  }
   if (file.empty()) {
-    WriteConsole(check.console, "cmtcheck: no listing given (cmtcheck --help lists the options)\n");
+    Refuse(check, "no listing given");
     return false;
   }
   file = HostListingName(file);

@@ -2,60 +2,37 @@
 //   tarndump TABLE.PRO [OUTPUT]
 #include <fstream>
 #include <iostream>
-#include <sstream>
-#include <string_view>
+#include <optional>
 
 #include "assembler/encoder/processor_table.h"
+#include "common/option_tables.h"
+#include "common/program_entry.h"
 #include "processors/description.h"
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: tarndump TABLE.PRO [OUTPUT]\n"
-    "  Prints a processor table in the processor description language, to\n"
-    "  standard output or to OUTPUT; tarnpc compiles the text back into the\n"
-    "  same table.\n"
-    "Exit codes: 0 done, 1 not a valid table, 2 a file could not be read or\n"
-    "written.\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::cout << kUsage;
-    return std::cout.flush() ? 0 : 2;
+  if (std::optional<int> code =
+          AnswerHelpOrVersion(kTarndumpOptions, ProgramArguments(argc, argv))) {
+    return *code;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "tarndump (TARN toolkit) 1.0\n";
-    return std::cout.flush() ? 0 : 2;
-  }
-  if (argc != 2 && argc != 3) {
-    std::cerr << "usage: tarndump TABLE.PRO [OUTPUT]\n";
-    return 2;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << argv[1] << ": cannot open\n";
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  if (argc != 2 && argc != 3) return RefuseCommandLine(kTarndumpOptions);
+  const std::optional<std::string> text = ReadNamedFile(argv[1]);
+  if (!text) return kExitFileFailed;
   std::vector<uint8_t> table;
-  if (int error = LoadProcessorTable(text.str(), table); error != 0) {
+  if (int error = LoadProcessorTable(*text, table); error != 0) {
     std::cerr << argv[1] << ": not a valid processor table (error " << error << ")\n";
     return 1;
   }
   std::string dump = DumpTable(table);
   if (argc == 2) {
     std::cout << dump;
-    return std::cout ? 0 : 2;
+    return std::cout ? 0 : kExitFileFailed;
   }
   std::ofstream out(argv[2], std::ios::binary);
   out << dump;
   out.close();
   if (!out) {
     std::cerr << argv[2] << ": cannot write\n";
-    return 2;
+    return kExitFileFailed;
   }
   return 0;
 }

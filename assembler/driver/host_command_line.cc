@@ -12,6 +12,7 @@
 #include "assembler/state/assembler.h"
 #include "common/clock.h"
 #include "common/environment.h"
+#include "common/option_tables.h"
 #include "common/text.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct HostLine {
 };
 
 [[noreturn]] void Usage(Assembler& as, const std::string& message) {
-  WriteConsoleText(as, "astarn: " + message + " (astarn --help lists the options)\n");
+  WriteConsoleText(as, UsageMessage(kAstarnOptions, message));
   throw UsageStop{};
 }
 
@@ -77,149 +78,76 @@ void AddDirectory(std::string& list, const std::string& dir) {
   list += dir + ";";
 }
 
-// The options that take a value, by their short letter and long name.
-struct ValueOption {
-  char shortName;
-  const char* longName;
-};
-constexpr ValueOption kValueOptions[] = {
-    {'o', "output"},         {'D', "define"}, {'I', "include"},   {'A', "support"},
-    {'S', "symbol-letters"}, {0, "deps"},     {0, "diagnostics"},
-};
-
-// Long options whose value is optional (--listing=FILE) and their letters.
-struct OutputOption {
-  char shortName;
-  const char* longName;
-  OutputChoice HostLine::*choice;
-};
-constexpr OutputOption kOutputOptions[] = {
-    {'l', "listing", &HostLine::listing}, {'x', "xref", &HostLine::xref},
-    {'s', "symbols", &HostLine::symbols}, {'e', "error-file", &HostLine::errorFile},
-    {'c', "copy", &HostLine::copy},
-};
-
-void SetFlag(Assembler& as, HostLine& line, char letter, const std::string& spelled) {
-  for (const OutputOption& o : kOutputOptions) {
-    if (o.shortName == letter) {
-      (line.*o.choice).wanted = true;
-      return;
-    }
+// -l, --listing[=FILE] and the other outputs: the long form names the file
+// (or not, --listing), the letter only asks for it.
+void TakeOutput(Assembler& as, OutputChoice& choice, const ParsedOption& item) {
+  if (!item.longForm) {
+    choice.wanted = true;
+    return;
   }
-  switch (letter) {
-    case 'r':
-      as.opt.AnnotateSource = false;
+  choice = {true, item.value};
+  if (item.hasValue && item.value.empty()) Usage(as, item.spelled + "= needs a file name");
+}
+
+void TakeOption(Assembler& as, HostLine& line, const ParsedOption& item) {
+  if (item.option == nullptr) {
+    line.source = item.value;
+    return;
+  }
+  const std::string& value = item.value;
+  switch (static_cast<AstarnOption>(item.option->id)) {
+    case AstarnOption::Listing:
+      return TakeOutput(as, line.listing, item);
+    case AstarnOption::Xref:
+      return TakeOutput(as, line.xref, item);
+    case AstarnOption::Symbols:
+      return TakeOutput(as, line.symbols, item);
+    case AstarnOption::ErrorFile:
+      return TakeOutput(as, line.errorFile, item);
+    case AstarnOption::Copy:
+      return TakeOutput(as, line.copy, item);
+    case AstarnOption::SymbolLetters:
+      line.symbols.wanted = true;
+      return SetSymbolLetters(as, value);
+    case AstarnOption::Output:
+      line.object = value;
       return;
-    case 'n':
+    case AstarnOption::NoObject:
       as.opt.ObjectOn = false;
       return;
-    case 't':
+    case AstarnOption::ReadOnly:
+      as.opt.AnnotateSource = false;
+      return;
+    case AstarnOption::Define:
+      return AddDefinition(as, value);
+    case AstarnOption::Trace:
       as.opt.TraceLines = true;
       return;
-    case 'w':
+    case AstarnOption::Include:
+      return AddDirectory(as.InsertDirs, value);
+    case AstarnOption::Support:
+      return AddDirectory(as.SupportDirs, value);
+    case AstarnOption::Wait:
       as.opt.WaitOnError = true;
       return;
-    case 'k':
+    case AstarnOption::KeepRefSymbols:
       as.opt.KeepRefSymbols = true;
       return;
-    default:
-      Usage(as, "unknown option '" + spelled + "'");
-  }
-}
-
-void SetValue(Assembler& as, HostLine& line, const std::string& option, const std::string& value) {
-  if (option == "o" || option == "output") {
-    line.object = value;
-  } else if (option == "D" || option == "define") {
-    AddDefinition(as, value);
-  } else if (option == "I" || option == "include") {
-    AddDirectory(as.InsertDirs, value);
-  } else if (option == "A" || option == "support") {
-    AddDirectory(as.SupportDirs, value);
-  } else if (option == "S" || option == "symbol-letters") {
-    line.symbols.wanted = true;
-    SetSymbolLetters(as, value);
-  } else if (option == "deps") {
-    line.deps = {true, value};
-  } else if (option == "diagnostics") {
-    if (value == "gnu") {
-      as.report.GnuDiagnostics = true;
-    } else if (value == "dos") {
-      as.report.GnuDiagnostics = false;
-    } else {
-      Usage(as, "--diagnostics is gnu or dos, not '" + value + "'");
-    }
-  }
-}
-
-bool TakesValue(const std::string& option) {
-  for (const ValueOption& o : kValueOptions) {
-    if ((option.size() == 1 && option[0] == o.shortName) || option == o.longName) return true;
-  }
-  return false;
-}
-
-// --name, --name=value, --name value.
-void ReadLongOption(Assembler& as, HostLine& line, const std::vector<std::string>& args,
-                    std::size_t& i) {
-  const std::string& arg = args[i];
-  std::size_t equals = arg.find('=');
-  std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-  bool hasValue = equals != std::string::npos;
-  std::string value = hasValue ? arg.substr(equals + 1) : "";
-  for (const OutputOption& o : kOutputOptions) {
-    if (name == o.longName) {
-      line.*o.choice = {true, value};
-      if (hasValue && value.empty()) Usage(as, "--" + name + "= needs a file name");
+    case AstarnOption::Deps:
+      line.deps = {true, value};
       return;
-    }
-  }
-  if (TakesValue(name)) {
-    if (!hasValue) {
-      if (i + 1 >= args.size()) Usage(as, "--" + name + " needs a value");
-      value = args[++i];
-    }
-    SetValue(as, line, name, value);
-    return;
-  }
-  if (hasValue) Usage(as, "unknown option '" + arg + "'");
-  if (name == "read-only") {
-    as.opt.AnnotateSource = false;
-  } else if (name == "no-object") {
-    as.opt.ObjectOn = false;
-  } else if (name == "trace") {
-    as.opt.TraceLines = true;
-  } else if (name == "wait") {
-    as.opt.WaitOnError = true;
-  } else if (name == "keep-ref-symbols") {
-    as.opt.KeepRefSymbols = true;
-  } else if (name == "help" || name == "version") {
-    // Answered only when they stand alone (main); here they are ignored.
-  } else {
-    Usage(as, "unknown option '" + arg + "'");
-  }
-}
-
-// -lrx (letters together), -o FILE, -oFILE, -DNAME=1, -MD.
-void ReadShortOptions(Assembler& as, HostLine& line, const std::vector<std::string>& args,
-                      std::size_t& i) {
-  const std::string& arg = args[i];
-  if (arg == "-MD") {
-    line.makeDeps = true;
-    return;
-  }
-  for (std::size_t k = 1; k < arg.size(); ++k) {
-    std::string letter(1, arg[k]);
-    if (TakesValue(letter)) {
-      std::string value = arg.substr(k + 1);
-      if (value.empty()) {
-        if (i + 1 >= args.size()) Usage(as, "-" + letter + " needs a value");
-        value = args[++i];
+    case AstarnOption::MakeDeps:
+      line.makeDeps = true;
+      return;
+    case AstarnOption::Diagnostics:
+      if (value == "gnu") {
+        as.report.GnuDiagnostics = true;
+      } else if (value == "dos") {
+        as.report.GnuDiagnostics = false;
+      } else {
+        Usage(as, "--diagnostics is gnu or dos, not '" + value + "'");
       }
-      SetValue(as, line, letter, value);
       return;
-    }
-    SetFlag(as, line, arg[k], "-" + letter);
   }
 }
 
@@ -239,21 +167,9 @@ void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args) {
   as.report.GnuDiagnostics = GetEnvironment("TARN_DIAGNOSTICS") == "gnu";
 
   HostLine line;
-  bool optionsEnd = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnd && arg == "--") {
-      optionsEnd = true;
-    } else if (!optionsEnd && arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-      ReadLongOption(as, line, args, i);
-    } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-      ReadShortOptions(as, line, args, i);
-    } else if (!line.source.empty()) {
-      Usage(as, "one source file only, not '" + line.source + "' and '" + arg + "'");
-    } else {
-      line.source = arg;
-    }
-  }
+  const ParsedCommandLine parsed = ParseHostOptions(kAstarnOptions, args);
+  for (const ParsedOption& item : parsed.items) TakeOption(as, line, item);
+  if (!parsed.error.empty()) Usage(as, parsed.error);
   if (line.source.empty()) {
     SetLine(as, "");
     as.CurrentFileName.clear();

@@ -1,5 +1,5 @@
 // The screen grid and the scripted keyboard; the terminal side is in
-// screen_terminal.cpp.
+// screen_terminal.cc.
 #include "common/screen.h"
 
 #include <algorithm>
