@@ -173,8 +173,8 @@ const ProgramOptions kCmtcheckOptions = {
     .dosUsage = "LISTING[.EXT] [/N]",
     .summary = kCmtcheckSummary,
     .exitCodes =
-        "Exit code 0, also when lines differ; 1 when the question for a name is\n"
-        "left unanswered, the command line is bad, or FILE cannot be opened.",
+        "Exit codes: 0 every line agrees, 1 a line differs, the question for a name\n"
+        "is left unanswered, the command line is bad, or FILE cannot be opened.",
     .options = kCmtcheck,
     .flagValueIsUnknown = true,
     .answersHelp = true,

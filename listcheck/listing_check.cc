@@ -225,5 +225,6 @@ int CheckWholeListing(ListingCheck& check) {
   WriteConsole(check.console, "\nLines read:  " + std::to_string(check.ListingLinesRead) +
                                   "\nError lines: " + std::to_string(check.ErrorLines) +
                                   "\nEnd of CMTCHECK\n");
-  return 0;
+  // A line that differs fails the check, so that make and CI can stop on it.
+  return check.ErrorLines != 0 ? 1 : 0;
 }

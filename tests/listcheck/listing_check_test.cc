@@ -128,7 +128,7 @@ const std::string kBad = Listed("0102   3E07", "        LD A,7  ; 3E06") + "\r\n
 
 TEST_F(RunListingCheckTest, GreetsChecksAndCounts) {
   Put("test.lst", kGood + kBad + kGood);
-  EXPECT_EQ(Run({"test.asm", "/n"}, ""), 0);
+  EXPECT_EQ(Run({"test.asm", "/n"}, ""), 1);  // a line differs
   EXPECT_EQ(check_.console.output.substr(0, 23), "\nCMTCHECK   27-V-1993\n\n");
   EXPECT_EQ(Report(), "\n" + kBad.substr(0, kBad.size() - 2) + "  \n" + std::string(10, ' ') +
                           "^\n\nLines read:  3\nError lines: 1\nEnd of CMTCHECK\n");
@@ -151,7 +151,7 @@ TEST_F(RunListingCheckTest, NoWaitOptionAnywhereAmongTheArguments) {
 
 TEST_F(RunListingCheckTest, WaitsForAKeyAfterADifferenceAndStopsOnS) {
   Put("test.lst", kBad + kBad + kBad);
-  EXPECT_EQ(Run({"test"}, "xs"), 0);
+  EXPECT_EQ(Run({"test"}, "xs"), 1);
   EXPECT_EQ(check_.ErrorLines, 2u);
   EXPECT_EQ(check_.ListingLinesRead, 2u);
   EXPECT_NE(Report().find("Lines read:  2\nError lines: 2\n"), std::string::npos);
@@ -173,7 +173,7 @@ TEST_F(RunListingCheckTest, CountsBeyondSixteenBits) {
   std::string listing;
   for (int i = 0; i < 70000; ++i) listing += i == 69999 ? kBad : kGood;
   Put("big.lst", listing);
-  EXPECT_EQ(Run({"big", "/N"}, ""), 0);
+  EXPECT_EQ(Run({"big", "/N"}, ""), 1);
   EXPECT_EQ(check_.ListingLinesRead, 70000u);
   EXPECT_EQ(check_.ErrorLines, 1u);
 }
@@ -202,14 +202,14 @@ TEST_F(RunListingCheckTest, LinuxStyleLineReadsHostPaths) {
     uint32_t linesRead;
     std::string message;
   } cases[] = {
-      {{"-n", "Out.d/Prog.lst"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
-      {{"Out.d/Prog", "--no-wait"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
-      {{"Out.d/Prog.asm"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
-      {{"--", "Out.d/Prog.ASM"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"-n", "Out.d/Prog.lst"}, 1, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"Out.d/Prog", "--no-wait"}, 1, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"Out.d/Prog.asm"}, 1, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"--", "Out.d/Prog.ASM"}, 1, false, 2, "\nLines read:  2\nError lines: 1\n"},
       {{"-n", "Out.d/check.txt"}, 0, true, 4, "\nLines read:  4\nError lines: 0\n"},
-      {{"-n", dir_ + "/Out.d/Prog.lst"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
-      {{"./test.lst"}, 0, false, 2, "\nLines read:  2\nError lines: 1\n"},
-      {{"test.lst", "/n"}, 0, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"-n", dir_ + "/Out.d/Prog.lst"}, 1, true, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"./test.lst"}, 1, false, 2, "\nLines read:  2\nError lines: 1\n"},
+      {{"test.lst", "/n"}, 1, true, 2, "\nLines read:  2\nError lines: 1\n"},
       {{"-n", "Out.d/prog.lst"},
        1,
        true,

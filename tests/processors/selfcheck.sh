@@ -13,11 +13,12 @@ cp "$source" .
 # Runs astarn and cmtcheck on NAME; the checker's report goes to NAME.out.
 check() {
   "$astarn" "$1/L/R" > "$1.astarn" || { cat "$1.astarn"; exit 1; }
-  "$cmtcheck" "$1" /N < /dev/null > "$1.out"
+  status=0
+  "$cmtcheck" "$1" /N < /dev/null > "$1.out" || status=$?
 }
 
 check "$name"
-if ! grep -q '^Error lines: 0$' "$name.out"; then
+if [ "$status" != 0 ] || ! grep -q '^Error lines: 0$' "$name.out"; then
   cat "$name.out"
   exit 1
 fi
@@ -28,7 +29,7 @@ tr -d '\r' < "$name.asm" > spoilt.asm
 lines=$(grep -cE '; [0-9A-F]+$' spoilt.asm)
 sed -i -E 's/(; [0-9A-F]*)[0-9A-F]$/\1G/' spoilt.asm
 check spoilt
-if ! grep -q "^Error lines: $lines\$" spoilt.out; then
+if [ "$status" != 1 ] || ! grep -q "^Error lines: $lines\$" spoilt.out; then
   echo "a spoilt copy should differ on all $lines instruction lines:"
   tail -3 spoilt.out
   exit 1

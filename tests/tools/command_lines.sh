@@ -28,7 +28,10 @@ test -s src/prog.lst && test -s src/prog.muf || fail "astarn wrote no src/prog.l
 lines=$(grep -c '' src/prog.lst)
 for line in "-n src/prog.asm" "--no-wait ./src/prog" "$PWD/src/prog.lst" "src/prog.lst /N"; do
   # shellcheck disable=SC2086
-  "$cmtcheck" $line < /dev/null > cmtcheck.out || { cat cmtcheck.out; fail "cmtcheck $line"; }
+  status=0
+  "$cmtcheck" $line < /dev/null > cmtcheck.out || status=$?
+  # The listing has one differing line: the check fails with exit status 1.
+  [ "$status" = 1 ] || { cat cmtcheck.out; fail "cmtcheck $line: exit status $status, not 1"; }
   grep -q "^Lines read:  $lines\$" cmtcheck.out || fail "cmtcheck $line: $(cat cmtcheck.out)"
   grep -q '^Error lines: 1$' cmtcheck.out || fail "cmtcheck $line: $(cat cmtcheck.out)"
 done
