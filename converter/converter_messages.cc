@@ -45,6 +45,15 @@ void ConverterFail(ConverterRun& run, int n) {
   throw ConverterStop{1};
 }
 
+void ConverterAddressFail(ConverterRun& run, uint32_t address, int sRecordType) {
+  const char* carriers = sRecordType == 1 ? "S2 or S3 records (/M2, /M3)" : "S3 records (/M3)";
+  ConsoleText(run, "\n*** Address " + HexText(address, address > 0xFFFFFF ? 8 : 6) +
+                       " does not fit S" + std::to_string(sRecordType) + " records; " + carriers +
+                       " carry it\n");
+  AbandonConverterFiles(run);
+  throw ConverterStop{1};
+}
+
 void ConverterIoFail(ConverterRun& run, std::string_view what) {
   ConsoleText(run, "\n*** Input/output error: " + std::string(what) + "\n");
   AbandonConverterFiles(run);

@@ -18,6 +18,10 @@ std::string_view ConverterMessage(int n);
 // run with exit code 1.
 [[noreturn]] void ConverterFail(ConverterRun& run, int n);
 
+// An address that S-records of the chosen type (1 or 2) cannot carry: says
+// which address and which types can, and ends the run as ConverterFail does.
+[[noreturn]] void ConverterAddressFail(ConverterRun& run, uint32_t address, int sRecordType);
+
 // A failed file or console operation: reports it and ends the run with a
 // non-zero exit code, the output begun removed.
 [[noreturn]] void ConverterIoFail(ConverterRun& run, std::string_view what);

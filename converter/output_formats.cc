@@ -428,6 +428,18 @@ void WriteStreamBytes(ConverterRun& run, const uint8_t* bytes, std::size_t n) {
   }
 }
 
+namespace {
+
+// An S1 record carries 16 address bits, an S2 record 24: an address beyond
+// them would be written cut, and the image would load at the wrong place.
+void RequireRecordAddress(ConverterRun& run, uint32_t address) {
+  const int type = run.settings.sRecordType;
+  if (type >= 3 || address < (1u << (8 * (type + 1)))) return;
+  ConverterAddressFail(run, address, type);
+}
+
+}  // namespace
+
 void WriteDataRecord(ConverterRun& run, std::size_t from) {
   RecordWriterState& w = run.writer;
   WritePendingHeader(run);
@@ -439,6 +451,7 @@ void WriteDataRecord(ConverterRun& run, std::size_t from) {
     return;
   }
   const int type = run.settings.sRecordType;
+  if (count != 0) RequireRecordAddress(run, w.RecordAddress + static_cast<uint32_t>(count - 1));
   char line[kRecordText];
   const std::size_t length = FormatMotorolaRecord(run, line, static_cast<char>('0' + type),
                                                   w.RecordAddress, type + 1, data, count);
@@ -461,6 +474,7 @@ void WriteEndRecord(ConverterRun& run) {
   const uint32_t entry = run.image.EntryAddress;
   if (run.settings.format == FormatMotorola) {
     const int type = run.settings.sRecordType;
+    RequireRecordAddress(run, entry);
     char line[kRecordText];
     const std::size_t length = FormatMotorolaRecord(run, line, static_cast<char>('0' + 10 - type),
                                                     entry, type + 1, nullptr, 0);
