@@ -275,6 +275,12 @@ class DocExamples : public ScratchDirTest {
           doc.blocks[i + 1].info.size() == 1) {
         listing = &doc.blocks[i + 1];
       }
+      for (size_t w = 1; w < block.info.size() && block.Language() != "listing"; ++w) {
+        const std::string key = block.info[w].substr(0, block.info[w].find('='));
+        EXPECT_TRUE(key != block.info[w] &&
+                    (key == "bytes" || key == "errors" || key == "fatal" || key == "file"))
+            << "not an expected result: " << block.info[w];
+      }
       const std::string file = block.Value("file");
       if (!file.empty()) Put(file, block.Text());
       if (block.Language() == "tarn" && file.empty()) {
