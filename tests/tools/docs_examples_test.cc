@@ -366,6 +366,14 @@ class DocExamples : public ScratchDirTest {
       if (std::regex_search(line, std::regex("; [0-9A-F]{2,}( |$)"))) ++commented;
     }
     EXPECT_GT(commented, 0) << "a processor example without bytes in its comments";
+    // The tables are taken from the current directory, so that the listing's
+    // table of contents names them without a path, which cmtcheck could take
+    // for code (a path with hex digits in columns 24 and 25).
+    for (const auto& entry : fs::directory_iterator(DATA_DIR)) {
+      if (entry.path().extension() == ".PRO" && !Exists(entry.path().filename())) {
+        fs::copy_file(entry.path(), fs::path(dir_) / entry.path().filename());
+      }
+    }
     Put("example.asm", block.Text());
     Outcome run = Shell("astarn -r -l example.asm");
     ASSERT_EQ(run.code, 0) << run.output;
