@@ -1,7 +1,7 @@
 ; HELLO6502.ASM - prints a greeting through the Apple II monitor's
 ; character output routine, then returns to the caller.
 ;
-;   astarn hello6502/L     writes HELLO6502.MUF and HELLO6502.LST
+;   astarn hello6502/L     writes hello6502.muf and hello6502.lst
 
         .PROC 6502
         .PROCSET CMOS           ; STZ, PHX/PLX and BRA are 65C02 instructions

@@ -21,7 +21,7 @@ for f in bin/astarn bin/lodgen bin/cmtcheck bin/tarnpc bin/tarndump bin/qwed \
          share/tarn/ASTARNER.TXT share/tarn/QWED.DOC share/tarn/6502.PRO share/tarn/Z80.PRO \
          share/man/man1/astarn.1 share/man/man1/lodgen.1 share/man/man1/cmtcheck.1 \
          share/man/man1/tarnpc.1 share/man/man1/tarndump.1 share/man/man1/qwed.1 \
-         share/doc/tarn/README.md share/doc/tarn/language.md; do
+         share/doc/tarn/README.md share/doc/tarn/language.md share/doc/tarn/examples/hello6502.asm; do
   test -s "$p/$f" || fail "$f not installed"
 done
 if grep -rq "$build" "$p/share" 2>/dev/null; then fail "installed data names the build tree"; fi
