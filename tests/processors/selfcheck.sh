@@ -9,6 +9,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 cp "$source" .
+# The tables from the current directory: the listing names them without the
+# build tree's path, whose digits could stand where cmtcheck reads code.
+cp "$(dirname "$astarn")"/../data/*.PRO .
 
 # Runs astarn and cmtcheck on NAME; the checker's report goes to NAME.out.
 check() {

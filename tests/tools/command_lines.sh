@@ -9,6 +9,9 @@ astarn=$(realpath "$1") lodgen=$(realpath "$2") cmtcheck=$(realpath "$3") work=$
 rm -rf "$work" && mkdir -p "$work/src" "$work/out" && cd "$work"
 export SOURCE_DATE_EPOCH=850556112 TARN=
 fail() { echo "FAIL: $*"; exit 1; }
+# The table from the current directory: the listing names it without the
+# build tree's path, whose digits could stand where cmtcheck reads code.
+cp "$(dirname "$astarn")"/../data/6502.PRO .
 
 # The comment of the JMP holds the wrong address: one line differs.
 cat > src/prog.asm <<'END'
