@@ -43,8 +43,28 @@ ProgramEnd StartFailed(int code, std::string error) {
   return end;
 }
 
+// While it lives, only SIGTERM and SIGHUP can interrupt a wait of the
+// calling thread: an interrupted wait then means one of them was caught.
+struct OnlyTerminationInterrupts {
+  sigset_t saved{};
+  bool active = false;
+  explicit OnlyTerminationInterrupts(bool wanted) {
+    if (!wanted) return;
+    sigset_t others;
+    sigfillset(&others);
+    sigdelset(&others, SIGTERM);
+    sigdelset(&others, SIGHUP);
+    active = sigprocmask(SIG_BLOCK, &others, &saved) == 0;
+  }
+  ~OnlyTerminationInterrupts() {
+    if (active) sigprocmask(SIG_SETMASK, &saved, nullptr);
+  }
+  OnlyTerminationInterrupts(const OnlyTerminationInterrupts&) = delete;
+  OnlyTerminationInterrupts& operator=(const OnlyTerminationInterrupts&) = delete;
+};
+
 // Starts argv[0] with argv and waits.
-ProgramEnd Run(const std::vector<std::string>& args) {
+ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
   if (args.empty() || args[0].empty()) return StartFailed(ENOENT, std::strerror(ENOENT));
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -86,12 +106,19 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   close(report[1]);
   int code = 0;
   ssize_t got;
-  do {
-    got = read(report[0], &code, sizeof code);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  bool leftRunning = false;
+  {
+    const bool untilTermination = wait == ProgramWait::UntilTermination;
+    OnlyTerminationInterrupts interrupts(untilTermination);
+    do {
+      got = read(report[0], &code, sizeof code);
+    } while (got < 0 && errno == EINTR && !untilTermination);
+    leftRunning = got < 0 && errno == EINTR;
+    close(report[0]);
+    while (!leftRunning && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      leftRunning = untilTermination;
+    }
   }
   if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
   sigaction(SIGINT, &oldInt, nullptr);
@@ -101,6 +128,8 @@ ProgramEnd Run(const std::vector<std::string>& args) {
   }
   ProgramEnd end;
   end.started = true;
+  end.leftRunning = leftRunning;
+  if (leftRunning) return end;
   if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
   return end;
@@ -123,7 +152,7 @@ std::string CommandProcessorName() {
   return comspec.empty() ? "/bin/sh" : comspec;
 }
 
-ProgramEnd RunCommandEnd(std::string_view command) {
+ProgramEnd RunCommandEnd(std::string_view command, ProgramWait wait) {
   std::string comspec = GetEnvironment("COMSPEC");
   std::vector<std::string> args;
   if (!comspec.empty()) {
@@ -138,7 +167,7 @@ ProgramEnd RunCommandEnd(std::string_view command) {
   } else {
     args = {"/bin/sh", "-c", std::string(command)};
   }
-  return Run(args);
+  return Run(args, wait);
 }
 
 int RunCommand(std::string_view command, std::string& error) {
@@ -154,7 +183,7 @@ ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters) 
     while (i < parameters.size() && parameters[i] != ' ' && parameters[i] != '\t') ++i;
     if (i > start) args.emplace_back(parameters.substr(start, i - start));
   }
-  return Run(args);
+  return Run(args, ProgramWait::ToItsEnd);
 }
 
 int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {

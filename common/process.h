@@ -17,13 +17,23 @@ int RunProgram(std::string_view dosName, std::string_view parameters, std::strin
 // How a started program ended, for callers that must tell a program that
 // could not start or was killed from one that ended by itself.
 struct ProgramEnd {
-  bool started = false;  // false: it could not be started (startErrno, error)
-  int startErrno = 0;    // errno of the failed start
-  int exitCode = -1;     // its exit code when it ended by itself, else -1
-  int signal = 0;        // the signal that ended it, else 0
-  std::string error;     // host text of a failed start
+  bool started = false;      // false: it could not be started (startErrno, error)
+  int startErrno = 0;        // errno of the failed start
+  int exitCode = -1;         // its exit code when it ended by itself, else -1
+  int signal = 0;            // the signal that ended it, else 0
+  std::string error;         // host text of a failed start
+  bool leftRunning = false;  // the wait was given up (ProgramWait::UntilTermination)
 };
-ProgramEnd RunCommandEnd(std::string_view command);
+
+// How long the caller waits for a started program.
+enum class ProgramWait {
+  ToItsEnd,
+  // Until it ends or SIGTERM or SIGHUP is caught (by a handler that lets the
+  // program go on): then the wait ends at once, leftRunning set, and the
+  // started program runs on by itself.
+  UntilTermination,
+};
+ProgramEnd RunCommandEnd(std::string_view command, ProgramWait wait = ProgramWait::ToItsEnd);
 ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters);
 
 // The name of the command processor used, for messages.

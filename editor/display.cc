@@ -254,6 +254,27 @@ void ShowMessage(Editor& editor, std::string_view text) {
   WaitKey(editor);
 }
 
+void ShowFailure(Editor& editor, std::string_view text, std::string_view reason) {
+  editor.lastMessage = std::string(text);
+  editor.lastReason = std::string(reason);
+  ShowPrompt(editor, text);
+  WriteAtCursor(editor, "Press a key...", TextAttr);
+  ShowReason(editor, reason);
+  Beep(editor);
+  ReadKey(editor);
+}
+
+void ShowReason(Editor& editor, std::string_view reason) {
+  if (reason.empty()) return;
+  const int row = editor.screen.cursorRow;
+  const int column = editor.screen.cursorColumn;
+  std::string shown(1, '(');
+  shown.append(reason);
+  shown += ')';
+  WriteText(editor.screen, row, column + 1, shown, TextAttr);
+  PlaceScreenCursor(editor.screen, row, column);
+}
+
 void WaitKey(Editor& editor) {
   WriteAtCursor(editor, "Press a key...", TextAttr);
   Beep(editor);

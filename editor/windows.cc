@@ -11,6 +11,7 @@
 #include "editor/file_io.h"
 #include "editor/keyboard.h"
 #include "editor/macro_files.h"
+#include "editor/rescue.h"
 #include "editor/text_buffer.h"
 
 namespace {
@@ -117,8 +118,11 @@ int OpenWindow(Editor& editor, int n) {
     StatusRowText(editor, "Cannot open " + name + ". Create it ? (Y/N) ");
     Beep(editor);
     if (ReadCommandLetter(editor) == 'Y') {
-      OutputFile created;
-      if (!CreateOutputFile(created, name) || !CloseOutputFile(created)) {
+      // Only a new file: a file that is there but could not be read stays.
+      ReplaceOptions newFile;
+      newFile.mustBeNew = true;
+      std::string error;
+      if (!ReplaceFileText(name, "", error, newFile)) {
         StatusRowText(editor, "Cannot create " + name);
         name.clear();
       }
@@ -156,11 +160,18 @@ int OpenWindow(Editor& editor, int n) {
   slot.countedPos = 0;
   slot.countedLine = 1;
   slot.fileName = name.substr(0, MaxNameLength);
+  slot.diskStatus = opened.status;
   if (editor.currentWindow < 0) {
     editor.currentWindow = 0;
     editor.otherWindow = 0;
   }
   ShowWindow(editor, n);
+  // Text rescued when an earlier editor was ended from outside.
+  std::string rescued = NewerRescueCopy(slot.fileName, opened.status);
+  if (!rescued.empty()) {
+    ShowMessage(editor, "Newer rescue copy: " + rescued + " ");
+    DrawStatusLine(editor);
+  }
   return FileOk;
 }
 
