@@ -45,6 +45,20 @@ bool ChangedOnDisk(const WindowSlot& slot, const FileStatus& now) {
 
 }  // namespace
 
+const char* WriteWholeFile(std::string_view name, std::string_view bytes, std::string& reason) {
+  OutputFile out;
+  if (!CreateOutputFile(out, name, true)) {
+    reason = out.error;
+    return "Create error! ";
+  }
+  WriteOutput(out, bytes);
+  if (!CloseOutputFile(out)) {
+    reason = out.error;
+    return "Write error! ";
+  }
+  return nullptr;
+}
+
 std::string BackupName(std::string_view fileName) {
   std::size_t dot = fileName.find('.', FileNameStart(fileName));
   return std::string(fileName.substr(0, dot)) + ".BAK";

@@ -39,6 +39,11 @@ int LoadFile(Editor& editor, WindowSlot& slot, OpenedFile& opened);
 // the user says so. The old file is never removed or cut before the new text
 // is complete on disk: whatever fails, it stays as it was.
 int SaveFile(Editor& editor);
+// Writes `bytes` as the whole text of the file, replacing an existing one
+// only once they are complete on disk (CreateOutputFile with
+// replaceAtClose). Answers nullptr, or the message of the failure ("Create
+// error! " or "Write error! ") with the system's reason in `reason`.
+const char* WriteWholeFile(std::string_view name, std::string_view bytes, std::string& reason);
 // The file name with ".BAK" for everything from its first dot.
 std::string BackupName(std::string_view fileName);
 // Converts line ends of bytes as read into text for a buffer of `capacity`
