@@ -196,8 +196,8 @@ void GiveAttributes(OutputFile& file) {
 }
 
 // Writes the synced complete copy over the file in place, for a file with
-// several names. False once the old text may have been touched and the
-// writing failed; a failure before that only fails the file.
+// several names. False when the writing failed after the old text was
+// touched; a failure before that only fails the file.
 bool WriteInPlace(OutputFile& file) {
   struct stat copy {};
   if (fstat(file.fd, &copy) != 0) {
@@ -221,18 +221,29 @@ bool WriteInPlace(OutputFile& file) {
     close(target);
     return true;
   }
+  // The old text is touched from the first byte written on.
   std::string error;
   char chunk[65536];
   bool written = true;
+  bool touched = false;
   for (off_t at = 0; written && at < copy.st_size;) {
     ssize_t got = pread(file.fd, chunk, sizeof chunk, at);
     if (got <= 0) {
       error = ErrorText(got < 0 ? errno : EIO);
       written = false;
-    } else {
-      written = WriteAll(target, chunk, static_cast<std::size_t>(got), error);
-      at += got;
     }
+    for (ssize_t put = 0; written && put < got;) {
+      ssize_t done = write(target, chunk + put, static_cast<std::size_t>(got - put));
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) {
+        error = ErrorText(errno);
+        written = false;
+      } else {
+        touched = true;
+        put += done;
+      }
+    }
+    at += got;
   }
   if (written && ftruncate(target, copy.st_size) != 0) {
     error = ErrorText(errno);
@@ -247,7 +258,7 @@ bool WriteInPlace(OutputFile& file) {
     written = false;
   }
   if (!written) Fail(file, error);
-  return written;
+  return written || !touched;
 }
 
 // Renames the complete temporary file to its name: over the old file, or,
@@ -648,7 +659,10 @@ bool CloseOutputFile(OutputFile& file, bool syncToDisk) {
     Fail(file, ErrorText(errno));
   }
   bool cutInPlace = false;
-  if (replacing && file.inPlace && !file.failed) cutInPlace = !WriteInPlace(file);
+  if (replacing && file.inPlace && !file.failed) {
+    cutInPlace = !WriteInPlace(file);
+    if (cutInPlace) GiveAttributes(file);  // the copy is to take the name
+  }
   CloseHandle(file, true);
   if (replacing) {
     std::string error;

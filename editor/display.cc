@@ -256,7 +256,6 @@ void ShowMessage(Editor& editor, std::string_view text) {
 
 void ShowFailure(Editor& editor, std::string_view text, std::string_view reason) {
   editor.lastMessage = std::string(text);
-  editor.lastReason = std::string(reason);
   ShowPrompt(editor, text);
   WriteAtCursor(editor, "Press a key...", TextAttr);
   ShowReason(editor, reason);
@@ -265,6 +264,7 @@ void ShowFailure(Editor& editor, std::string_view text, std::string_view reason)
 }
 
 void ShowReason(Editor& editor, std::string_view reason) {
+  editor.lastReason = std::string(reason);
   if (reason.empty()) return;
   const int row = editor.screen.cursorRow;
   const int column = editor.screen.cursorColumn;

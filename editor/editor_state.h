@@ -101,7 +101,7 @@ struct Editor {
   uint32_t dirtyRows = 0;   // bit r: window row r of the current window needs drawing
   std::string outputLine;   // the row being built by RenderLine
   std::string lastMessage;  // the last text ShowMessage showed (read by tests)
-  std::string lastReason;   // the system's reason ShowFailure showed with it
+  std::string lastReason;   // the last system's reason shown with a failure
 
   // Keyboard.
   unsigned char pendingKey = 0;     // the second half of a translated function key

@@ -206,7 +206,7 @@ int SaveFile(Editor& editor) {
   if (!created || !CloseOutputFile(out)) {
     // The old file is still there: the backup made of it is taken back.
     std::string ignored;
-    if (old.exists) DeleteFile(backup, ignored);
+    if (old.exists && SameFileState(old, StatusOfFile(name))) DeleteFile(backup, ignored);
     ShowPrompt(editor, "Write error! Overwrite without .BAK ? (Y = accepts) ");
     ShowReason(editor, out.error);
     Beep(editor);
