@@ -243,9 +243,12 @@ TEST_F(QwedTerminal, ANearlyFullDiskKeepsTheFileTheTextAndRescuesItElsewhere) {
   ASSERT_TRUE(WaitFor("Lgth:" + std::to_string(old.size() + 200) + "/"));
   Keys("C-k s");
   ASSERT_TRUE(WaitFor("Write error! Overwrite without .BAK ? (Y = accepts)"));
-  ASSERT_TRUE(WaitFor("(No space left on device)"));
+  EXPECT_NE(Screen().find("(No space left on device)"), std::string::npos) << Screen();
   Keys("y");
-  ASSERT_TRUE(WaitFor("Write error! Press a key... (No space left on device)"));
+  ASSERT_TRUE(WaitFor("Write error! Press a key..."));
+  EXPECT_NE(Screen().find("Write error! Press a key... (No space left on device)"),
+            std::string::npos)
+      << Screen();
   EXPECT_EQ(Get("t.asm"), old);
   Keys("Space");
   ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
@@ -272,7 +275,9 @@ TEST_F(QwedTerminal, InADirectoryThatCannotBeWrittenTheTextGoesToHome) {
   Text("changed ");
   ASSERT_TRUE(WaitFor("changed text"));
   Keys("C-k s");
-  ASSERT_TRUE(WaitFor("Rename error! Press a key... (Permission denied)"));
+  ASSERT_TRUE(WaitFor("Rename error! Press a key..."));
+  EXPECT_NE(Screen().find("Rename error! Press a key... (Permission denied)"), std::string::npos)
+      << Screen();
   Keys("Space");
   ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
   Signal("HUP");
