@@ -72,21 +72,28 @@ class FaultSweep : public ScratchDirTest {
   std::map<std::string, std::string> Run(const std::vector<std::string>& args, long at,
                                          const Fault& fault, std::string& failures) {
     const std::string log = dir_ + "/failures";
-    const std::string out = dir_ + "/out";
     std::filesystem::remove(log);
+    auto values =
+        Run(args,
+            {"TARN_FAIL_AT=" + std::to_string(at), "TARN_FAIL_ERRNO=" + std::to_string(fault.code),
+             std::string("TARN_FAIL_ALL=") + (fault.all ? "1" : "0"), "TARN_FAIL_LOG=" + log});
+    failures = ReadFile(log);
+    return values;
+  }
+
+  // Runs qwed_fault_run with disk_faults and these settings.
+  std::map<std::string, std::string> Run(const std::vector<std::string>& args,
+                                         const std::vector<std::string>& settings) {
+    const std::string out = dir_ + "/out";
     const char* asan = getenv("ASAN_OPTIONS");
     std::vector<std::string> environment = {
         std::string("LD_PRELOAD=") + DISK_FAULTS_PATH,
         // The sanitizers' runtime does not come first when a library is preloaded.
         std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0",
-        "TARN_FAIL_AT=" + std::to_string(at),
-        "TARN_FAIL_ERRNO=" + std::to_string(fault.code),
-        std::string("TARN_FAIL_ALL=") + (fault.all ? "1" : "0"),
-        "TARN_FAIL_LOG=" + log,
         "HOME=" + dir_ + "/home",
         "TMPDIR=" + dir_ + "/tmp",
-        "PATH=/usr/bin:/bin",
     };
+    environment.insert(environment.end(), settings.begin(), settings.end());
     std::vector<std::string> argv = {QWED_FAULT_RUN};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_t pid = fork();
@@ -110,7 +117,6 @@ class FaultSweep : public ScratchDirTest {
       std::size_t equals = line.find('=');
       if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    failures = ReadFile(log);
     return values;
   }
 
@@ -236,6 +242,41 @@ TEST_F(FaultSweep, ARescueWritesTheWholeTextWhereItSaysAtEveryFailure) {
     if (!fault.all) {
       EXPECT_GT(elsewhere, 0);
     }
+  }
+}
+
+// A disk with room for B more bytes, for every B from none to enough: the
+// save fails with the reason or saves, and answering Y to "Overwrite without
+// .BAK ?" never cuts or removes the file; the rescue then goes to $HOME.
+TEST_F(FaultSweep, OnANearlyFullDiskEveryTextStaysWhole) {
+  const std::size_t enough = 2 * kNew.size() + kOld.size() + 8;
+  for (std::size_t room = 0; room <= enough; ++room) {
+    for (const char* answer : {"N", "Y"}) {
+      const std::string where = std::to_string(room) + " bytes free, answered " + answer;
+      Prepare(0640);
+      const std::vector<std::string> full = {"TARN_FULL_DIR=" + work_,
+                                             "TARN_FULL_ROOM=" + std::to_string(room)};
+      auto out = Run({"save", "T.ASM", kTyped, answer}, full);
+      ASSERT_EQ(out["exit"], "0") << where;
+      const std::string text = ReadFile(work_ + "/t.asm");
+      EXPECT_TRUE(text == kOld || text == kNew) << where << ": " << text.size() << " bytes";
+      if (out["result"] == "0") {
+        EXPECT_EQ(text, kNew) << where;
+      } else {
+        EXPECT_EQ(out["reason"], std::strerror(ENOSPC)) << where;
+      }
+      if (room == enough) {
+        EXPECT_EQ(out["result"], "0") << where;
+      }
+      EXPECT_TRUE(Leftovers().empty()) << where << ": " << Leftovers()[0];
+    }
+    const std::string where = std::to_string(room) + " bytes free";
+    Prepare(0640);
+    auto out = Run({"rescue", "T.ASM", kTyped},
+                   {"TARN_FULL_DIR=" + work_, "TARN_FULL_ROOM=" + std::to_string(room)});
+    ASSERT_EQ(out["saved"], "1") << where << ": " << out["message"];
+    EXPECT_EQ(ReadFile(out["path"]), kNew) << where;
+    EXPECT_EQ(ReadFile(work_ + "/t.asm"), kOld) << where;
   }
 }
 
