@@ -229,30 +229,39 @@ void FinishFile(Editor& editor, char kind) {
   slot.blockBegin = slot.blockEnd = 0;
 }
 
+bool BeginEditingPass(Editor& editor) {
+  editor.splitRow = 13;
+  for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
+  editor.dirtyRows = 0;
+  ClearScreen(editor.screen, TextAttr);
+  editor.currentWindow = -1;
+  editor.otherWindow = -1;
+  editor.exitCommandLoop = false;
+  if (OpenWindow(editor, 0) != FileOk) {
+    ClearScreen(editor.screen, TextAttr);
+    return false;
+  }
+  return true;
+}
+
+bool EndEditingPass(Editor& editor) {
+  if (editor.keyboardEnded) return false;
+  editor.settings = SettingsOf(editor);
+  for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
+  editor.currentWindow = -1;
+  editor.workName.clear();
+  if (editor.leaveEditor) {
+    ClearScreen(editor.screen, TextAttr);
+    return false;
+  }
+  return true;
+}
+
 void EditorMainLoop(Editor& editor) {
   editor.workName = editor.firstFileName;
-  for (;;) {
-    editor.splitRow = 13;
-    for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
-    editor.dirtyRows = 0;
-    ClearScreen(editor.screen, TextAttr);
-    editor.currentWindow = -1;
-    editor.otherWindow = -1;
-    editor.exitCommandLoop = false;
-    if (OpenWindow(editor, 0) != FileOk) {
-      ClearScreen(editor.screen, TextAttr);
-      return;
-    }
+  while (BeginEditingPass(editor)) {
     CommandLoop(editor);
-    if (editor.keyboardEnded) return;
-    editor.settings = SettingsOf(editor);
-    for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
-    editor.currentWindow = -1;
-    editor.workName.clear();
-    if (editor.leaveEditor) {
-      ClearScreen(editor.screen, TextAttr);
-      return;
-    }
+    if (!EndEditingPass(editor)) return;
   }
 }
 
