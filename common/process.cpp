@@ -43,25 +43,31 @@ ProgramEnd StartFailed(int code, std::string error) {
   return end;
 }
 
-// While it lives, only SIGTERM and SIGHUP can interrupt a wait of the
-// calling thread: an interrupted wait then means one of them was caught.
-struct OnlyTerminationInterrupts {
-  sigset_t saved{};
-  bool active = false;
-  explicit OnlyTerminationInterrupts(bool wanted) {
-    if (!wanted) return;
-    sigset_t others;
-    sigfillset(&others);
-    sigdelset(&others, SIGTERM);
-    sigdelset(&others, SIGHUP);
-    active = sigprocmask(SIG_BLOCK, &others, &saved) == 0;
+// SIGTERM and SIGHUP, and SIGCHLD: the signals a wait that ends at a
+// termination signal waits for. While they are held back their handlers do
+// not run; WaitUntilTermination takes them itself.
+sigset_t WaitedSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
+  sigaddset(&signals, SIGCHLD);
+  return signals;
+}
+
+// Waits for the child's end or for SIGTERM or SIGHUP (held back by the
+// caller). Answers the termination signal taken, 0 when the child ended.
+int WaitUntilTermination(pid_t child, int& status) {
+  const sigset_t waited = WaitedSignals();
+  for (;;) {
+    pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child || (ended < 0 && errno != EINTR)) return 0;
+    // A second at most: an end whose SIGCHLD was lost is still seen.
+    timespec second{1, 0};
+    int signal = sigtimedwait(&waited, nullptr, &second);
+    if (signal == SIGTERM || signal == SIGHUP) return signal;
   }
-  ~OnlyTerminationInterrupts() {
-    if (active) sigprocmask(SIG_SETMASK, &saved, nullptr);
-  }
-  OnlyTerminationInterrupts(const OnlyTerminationInterrupts&) = delete;
-  OnlyTerminationInterrupts& operator=(const OnlyTerminationInterrupts&) = delete;
-};
+}
 
 // Starts argv[0] with argv and waits.
 ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
@@ -84,11 +90,18 @@ ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
   sigaction(SIGQUIT, &ignore, &oldQuit);
   termios terminalMode{};
   bool atTerminal = tcgetpgrp(0) == getpgrp() && tcgetattr(0, &terminalMode) == 0;
+  // Waiting until a termination signal, that signal is held back from before
+  // the start, so that none comes between the start and the wait unseen.
+  const bool untilTermination = wait == ProgramWait::UntilTermination;
+  const sigset_t waited = WaitedSignals();
+  sigset_t savedMask;
+  sigprocmask(SIG_BLOCK, untilTermination ? &waited : nullptr, &savedMask);
   pid_t child = fork();
   if (child < 0) {
     int code = errno;
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
     close(report[0]);
     close(report[1]);
     return StartFailed(code, std::strerror(code));
@@ -96,6 +109,7 @@ ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
   if (child == 0) {
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
     close(report[0]);
     execvp(argv[0], argv.data());
     int code = errno;
@@ -106,23 +120,26 @@ ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
   close(report[1]);
   int code = 0;
   ssize_t got;
+  do {
+    got = read(report[0], &code, sizeof code);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
   int status = 0;
-  bool leftRunning = false;
-  {
-    const bool untilTermination = wait == ProgramWait::UntilTermination;
-    OnlyTerminationInterrupts interrupts(untilTermination);
-    do {
-      got = read(report[0], &code, sizeof code);
-    } while (got < 0 && errno == EINTR && !untilTermination);
-    leftRunning = got < 0 && errno == EINTR;
-    close(report[0]);
-    while (!leftRunning && waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      leftRunning = untilTermination;
+  int termination = 0;
+  if (untilTermination) {
+    termination = WaitUntilTermination(child, status);
+  } else {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
+  const bool leftRunning = termination != 0;
+  if (atTerminal && !leftRunning) tcsetattr(0, TCSADRAIN, &terminalMode);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
+  if (untilTermination) {
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
+    if (termination != 0) raise(termination);  // for the program's own handler
+  }
   if (got == static_cast<ssize_t>(sizeof code)) {
     return StartFailed(code, args[0] + ": " + std::strerror(code));
   }

@@ -28,9 +28,10 @@ struct ProgramEnd {
 // How long the caller waits for a started program.
 enum class ProgramWait {
   ToItsEnd,
-  // Until it ends or SIGTERM or SIGHUP is caught (by a handler that lets the
-  // program go on): then the wait ends at once, leftRunning set, and the
-  // started program runs on by itself.
+  // Until it ends or SIGTERM or SIGHUP arrives: then the wait ends at once,
+  // leftRunning set, the started program runs on by itself, and the signal
+  // is raised again for the caller's own handler. Other signals (a resized
+  // terminal, ^Z) are handled as ever meanwhile.
   UntilTermination,
 };
 ProgramEnd RunCommandEnd(std::string_view command, ProgramWait wait = ProgramWait::ToItsEnd);
