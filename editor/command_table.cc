@@ -177,6 +177,10 @@ bool RunNextCommand(Editor& editor) {
   if (editor.exitCommandLoop) return false;
   EditorKey key = NextKey(editor);
   if (editor.keyboardEnded) return false;
+  if (editor.statusNote) {
+    editor.statusNote = false;
+    DrawStatusLine(editor);
+  }
   RunKey(editor, key);
   if (editor.exitCommandLoop || editor.currentWindow < 0) return false;
   const WindowSlot& slot = Current(editor);

@@ -254,6 +254,17 @@ void ShowMessage(Editor& editor, std::string_view text) {
   WaitKey(editor);
 }
 
+void ShowStatusNote(Editor& editor, std::string_view note) {
+  DrawStatusLine(editor);
+  const int column =
+      12 + static_cast<int>(std::min<std::size_t>(Current(editor).fileName.size(), 24));
+  WriteAt(editor, 1, column, note, StatusAttr);
+  ClearToRowEnd(editor.screen, ScreenRowOf(editor, 1), column + static_cast<int>(note.size()),
+                StatusAttr);
+  editor.statusNote = true;
+  Beep(editor);
+}
+
 void ShowFailure(Editor& editor, std::string_view text, std::string_view reason) {
   editor.lastMessage = std::string(text);
   ShowPrompt(editor, text);

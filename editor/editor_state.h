@@ -102,6 +102,7 @@ struct Editor {
   std::string outputLine;   // the row being built by RenderLine
   std::string lastMessage;  // the last text ShowMessage showed (read by tests)
   std::string lastReason;   // the last system's reason shown with a failure
+  bool statusNote = false;  // the status line shows a note until the next key
 
   // Keyboard.
   unsigned char pendingKey = 0;     // the second half of a translated function key

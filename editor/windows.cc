@@ -168,10 +168,7 @@ int OpenWindow(Editor& editor, int n) {
   ShowWindow(editor, n);
   // Text rescued when an earlier editor was ended from outside.
   std::string rescued = NewerRescueCopy(slot.fileName, opened.status);
-  if (!rescued.empty()) {
-    ShowMessage(editor, "Newer rescue copy: " + rescued + " ");
-    DrawStatusLine(editor);
-  }
+  if (!rescued.empty()) ShowStatusNote(editor, "Newer rescue copy: " + rescued);
   return FileOk;
 }
 

@@ -260,10 +260,13 @@ TEST_F(QwedTerminal, ANearlyFullDiskKeepsTheFileTheTextAndRescuesItElsewhere) {
       Get("err").find("T.ASM was modified: its text is saved in " + RealDir() + "/home/t.sav"),
       std::string::npos)
       << Get("err");
+  // Opened again, the file's status line names the rescue copy until a key
+  // comes, which runs as ever.
   Start("t.asm");
-  ASSERT_TRUE(WaitFor("Newer rescue copy: " + RealDir() + "/home/t.sav Press a key..."));
-  Keys("Space");
-  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM  Newer rescue copy: " + RealDir() + "/home/t.sav"));
+  Keys("End");
+  ASSERT_TRUE(WaitFor("Col:23"));
+  EXPECT_EQ(Screen().find("Newer rescue copy"), std::string::npos) << Screen();
 }
 
 // A directory the user may not write: the save says why, and a hangup puts
