@@ -18,8 +18,8 @@ std::string_view TextOf(const WindowSlot& slot) {
                           static_cast<std::size_t>(slot.length));
 }
 
-// Keeps the old file as `backup` (an existing backup goes first). A second
-// name of the same file costs no room and keeps all its attributes; a copy
+// Keeps the old file as `backup` (a name now free). A second name of the
+// same file costs no room and keeps all its attributes; a copy
 // is made where the file system has no such names, and for a file that has
 // other names already (it is written in place, and a linked backup would
 // change with it).
