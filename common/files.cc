@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/environment.h"
 
@@ -140,6 +142,141 @@ void CloseHandle(OutputFile& file, bool checked) {
   file.open = false;
 }
 
+// The mode a new file gets: 0666 less the umask.
+mode_t NewFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Copies the extended attributes (ACLs among them) of the file at `from` to
+// the open file; what the file system refuses is left out.
+void CopyExtendedAttributes(const std::string& from, int fd) {
+  ssize_t size = listxattr(from.c_str(), nullptr, 0);
+  if (size <= 0) return;
+  std::vector<char> names(static_cast<std::size_t>(size));
+  size = listxattr(from.c_str(), names.data(), names.size());
+  if (size <= 0) return;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    ssize_t length = getxattr(from.c_str(), name, nullptr, 0);
+    if (length < 0) continue;
+    value.resize(static_cast<std::size_t>(length));
+    length = getxattr(from.c_str(), name, value.data(), value.size());
+    if (length >= 0) fsetxattr(fd, name, value.data(), static_cast<std::size_t>(length), 0);
+  }
+}
+
+// A replacement takes the old file's owner and group (where the host
+// permits), extended attributes and mode, or those of `like`.
+void GiveAttributes(OutputFile& file) {
+  struct stat old {};
+  FileStatus from = file.like;
+  if (!from.exists && stat(file.hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    from.exists = true;
+    from.hostPath = file.hostPath;
+    from.mode = old.st_mode & 07777;
+    from.owner = old.st_uid;
+    from.group = old.st_gid;
+  }
+  if (!from.exists) {
+    fchmod(file.fd, NewFileMode());
+    return;
+  }
+  // Changing the owner is for the privileged; the group may still be one
+  // of ours. A failure leaves the writer's own, which is no leak.
+  if (fchown(file.fd, from.owner, from.group) != 0) {
+    int ignored = fchown(file.fd, static_cast<uid_t>(-1), from.group);
+    (void)ignored;
+  }
+  if (!from.hostPath.empty()) CopyExtendedAttributes(from.hostPath, file.fd);
+  fchmod(file.fd, from.mode);  // after the owner: a change of owner drops set-id bits
+}
+
+// Writes the synced complete copy over the file in place, for a file with
+// several names. False when the writing failed after the old text was
+// touched; a failure before that only fails the file.
+bool WriteInPlace(OutputFile& file) {
+  struct stat copy {};
+  if (fstat(file.fd, &copy) != 0) {
+    Fail(file, ErrorText(errno));
+    return true;
+  }
+  int target = open(file.hostPath.c_str(), O_WRONLY | O_CLOEXEC);
+  if (target < 0) {
+    Fail(file, ErrorText(errno));
+    return true;
+  }
+  struct stat old {};
+  bool ready = fstat(target, &old) == 0;
+  if (ready && copy.st_size > old.st_size &&
+      fallocate(target, FALLOC_FL_KEEP_SIZE, 0, copy.st_size) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS) {
+    ready = false;
+  }
+  if (!ready) {
+    Fail(file, ErrorText(errno));
+    close(target);
+    return true;
+  }
+  // The old text is touched from the first byte written on.
+  std::string error;
+  char chunk[65536];
+  bool written = true;
+  bool touched = false;
+  for (off_t at = 0; written && at < copy.st_size;) {
+    ssize_t got = pread(file.fd, chunk, sizeof chunk, at);
+    if (got <= 0) {
+      error = ErrorText(got < 0 ? errno : EIO);
+      written = false;
+    }
+    for (ssize_t put = 0; written && put < got;) {
+      ssize_t done = write(target, chunk + put, static_cast<std::size_t>(got - put));
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) {
+        error = ErrorText(errno);
+        written = false;
+      } else {
+        touched = true;
+        put += done;
+      }
+    }
+    at += got;
+  }
+  if (written && ftruncate(target, copy.st_size) != 0) {
+    error = ErrorText(errno);
+    written = false;
+  }
+  if (written && fsync(target) != 0) {
+    error = ErrorText(errno);
+    written = false;
+  }
+  if (close(target) != 0 && written) {
+    error = ErrorText(errno);
+    written = false;
+  }
+  if (!written) Fail(file, error);
+  return written || !touched;
+}
+
+// Renames the complete temporary file to its name: over the old file, or,
+// with mustBeNew, only where no file has the name.
+bool PutInPlace(const OutputFile& file) {
+  if (!file.mustBeNew) return rename(file.tempPath.c_str(), file.hostPath.c_str()) == 0;
+  if (renameat2(AT_FDCWD, file.tempPath.c_str(), AT_FDCWD, file.hostPath.c_str(),
+                RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without that rename: a link cannot take an existing name
+  // either.
+  if (link(file.tempPath.c_str(), file.hostPath.c_str()) != 0) return false;
+  unlink(file.tempPath.c_str());
+  return true;
+}
+
 // The file a replacement is written over: a symbolic link is followed so
 // that the link stays and its target gets the new text. A file that may not
 // be written is not replaced either.
@@ -207,8 +344,8 @@ bool CreateOutputFile(OutputFile& file, std::string_view dosName, bool replaceAt
   return CreateMappedOutput(file, dosName, MapDosName(dosName, true), replaceAtClose);
 }
 
-bool CreateHostOutputFile(OutputFile& file, const std::string& hostPath) {
-  return CreateMappedOutput(file, hostPath, ExactHostName(hostPath), false);
+bool CreateHostOutputFile(OutputFile& file, const std::string& hostPath, bool replaceAtClose) {
+  return CreateMappedOutput(file, hostPath, ExactHostName(hostPath), replaceAtClose);
 }
 
 namespace {
@@ -441,16 +578,30 @@ bool CreateMappedOutput(OutputFile& file, std::string_view name, HostName host,
       file.hostPath = host.path;
       if (replaceAtClose) {
         if (!ReplacementTarget(file.hostPath, file.error)) return false;
+        struct stat old {};
+        const bool exists = stat(file.hostPath.c_str(), &old) == 0;
+        if (exists && S_ISDIR(old.st_mode)) {
+          file.error = ErrorText(EISDIR);
+          return false;
+        }
+        if (exists && !S_ISREG(old.st_mode)) {
+          // A device or FIFO is written as it stands.
+          file.fd = open(file.hostPath.c_str(), O_WRONLY | O_CLOEXEC);
+          if (file.fd < 0) {
+            file.error = ErrorText(errno);
+            return false;
+          }
+          break;
+        }
+        file.inPlace = exists && old.st_nlink > 1;
+        // The temporary file stays private (mkstemp's 0600) until it is
+        // complete; the close gives it its mode.
         std::string pattern = DirectoryOf(file.hostPath) + "/." + BaseOf(file.hostPath) + ".XXXXXX";
         file.fd = mkostemp(pattern.data(), O_CLOEXEC);
         if (file.fd < 0) {
           file.error = ErrorText(errno);
           return false;
         }
-        // mkstemp makes the file private; a new file gets the usual mode.
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(file.fd, 0666 & ~mask);
         file.tempPath = pattern;
       } else {
         file.fd = open(host.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -501,24 +652,38 @@ bool CloseOutputFile(OutputFile& file, bool syncToDisk) {
   }
   Flush(file);
   const bool replacing = !file.tempPath.empty();
-  if (replacing) {
-    // The old file's permissions carry over to its replacement.
-    struct stat old {};
-    if (stat(file.hostPath.c_str(), &old) == 0) fchmod(file.fd, old.st_mode & 07777);
-  }
+  if (file.mustBeNew) file.inPlace = false;  // never over an existing file
+  if (replacing && !file.failed && !file.inPlace) GiveAttributes(file);
   // A replacement's text is on the disk before it takes the old name.
   if ((replacing || (syncToDisk && file.regular)) && !file.failed && fsync(file.fd) != 0) {
     Fail(file, ErrorText(errno));
   }
+  bool cutInPlace = false;
+  if (replacing && file.inPlace && !file.failed) {
+    cutInPlace = !WriteInPlace(file);
+    if (cutInPlace) GiveAttributes(file);  // the copy is to take the name
+  }
   CloseHandle(file, true);
   if (replacing) {
     std::string error;
-    if (!file.failed && rename(file.tempPath.c_str(), file.hostPath.c_str()) != 0) {
+    if (cutInPlace) {
+      // The complete copy at least keeps this name whole; where even that
+      // fails it stays, and the message names it.
+      if (rename(file.tempPath.c_str(), file.hostPath.c_str()) == 0) {
+        SyncDirectoryOf(file.hostPath, error);
+        file.error += "; its other names may hold a cut text";
+      } else {
+        file.error += "; the new text is in " + file.tempPath;
+      }
+      file.tempPath.clear();
+    } else if (!file.failed && file.inPlace) {
+      unlink(file.tempPath.c_str());  // written in place: the copy has done its work
+    } else if (!file.failed && !PutInPlace(file)) {
       Fail(file, ErrorText(errno));
     } else if (!file.failed && !SyncDirectoryOf(file.hostPath, error)) {
       Fail(file, error);
     }
-    if (file.failed) unlink(file.tempPath.c_str());
+    if (file.failed && !file.tempPath.empty()) unlink(file.tempPath.c_str());
     file.tempPath.clear();
   } else if (file.failed && file.regular) {
     unlink(file.hostPath.c_str());
@@ -636,5 +801,91 @@ bool FreeDiskBytes(std::string_view dosName, uint64_t& freeBytes, std::string& e
     return false;
   }
   freeBytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  return true;
+}
+
+namespace {
+
+FileStatus StatusOfPath(const std::string& hostPath) {
+  FileStatus status;
+  struct stat info {};
+  if (hostPath.empty() || stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return status;
+  }
+  status.exists = true;
+  status.hostPath = hostPath;
+  status.device = info.st_dev;
+  status.inode = info.st_ino;
+  status.size = static_cast<uint64_t>(info.st_size);
+  status.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  status.mode = info.st_mode & 07777;
+  status.owner = info.st_uid;
+  status.group = info.st_gid;
+  status.links = static_cast<uint32_t>(info.st_nlink);
+  return status;
+}
+
+}  // namespace
+
+FileStatus StatusOfFile(std::string_view dosName) {
+  HostName name = MapDosName(dosName, false);
+  if (!name.valid || name.device != HostDevice::None) return {};
+  return StatusOfPath(name.path);
+}
+
+FileStatus StatusOfHostFile(const std::string& hostPath) {
+  return StatusOfPath(hostPath);
+}
+
+bool SameFileState(const FileStatus& before, const FileStatus& now) {
+  if (before.exists != now.exists) return false;
+  if (!before.exists) return true;
+  return before.device == now.device && before.inode == now.inode && before.size == now.size &&
+         before.modifiedNs == now.modifiedNs;
+}
+
+bool ReplaceFileText(std::string_view name, std::string_view bytes, std::string& error,
+                     const ReplaceOptions& options) {
+  OutputFile file;
+  bool created = options.hostPathName ? CreateHostOutputFile(file, std::string(name), true)
+                                      : CreateOutputFile(file, name, true);
+  if (!created) {
+    error = file.error;
+    return false;
+  }
+  file.like = options.like;
+  file.mustBeNew = options.mustBeNew;
+  WriteOutput(file, bytes);
+  if (!CloseOutputFile(file)) {
+    error = file.error;
+    return false;
+  }
+  return true;
+}
+
+bool LinkFile(std::string_view from, std::string_view to, std::string& error, int& errorCode) {
+  errorCode = 0;
+  HostName source;
+  if (!MapExistingFile(from, source, error)) {
+    errorCode = ENOENT;
+    return false;
+  }
+  HostName target = MapDosName(to, true);
+  if (!target.valid || target.device != HostDevice::None) {
+    errorCode = target.valid ? EPERM : ENOENT;
+    error = target.valid ? ErrorText(EPERM) : target.error;
+    return false;
+  }
+  // A symbolic link is followed: the new name is one of the file it names.
+  if (linkat(AT_FDCWD, source.path.c_str(), AT_FDCWD, target.path.c_str(), AT_SYMLINK_FOLLOW) !=
+      0) {
+    errorCode = errno;
+    error = ErrorText(errno);
+    return false;
+  }
+  if (!SyncDirectoryOf(target.path, error)) {
+    errorCode = EIO;
+    return false;
+  }
   return true;
 }

@@ -43,8 +43,10 @@ ProgramEnd StartFailed(int code, std::string error) {
   return end;
 }
 
-// The signals passed on to a program, and SIGCHLD, which tells of its end.
-sigset_t PassedOnSignals() {
+// SIGTERM and SIGHUP, and SIGCHLD: the signals a wait that ends at a
+// termination signal waits for. While they are held back their handlers do
+// not run; WaitUntilTermination takes them itself.
+sigset_t WaitedSignals() {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGTERM);
@@ -53,14 +55,28 @@ sigset_t PassedOnSignals() {
   return signals;
 }
 
-// Waits for the child with the signals of PassedOnSignals blocked, taking
+// Waits for the child's end or for SIGTERM or SIGHUP (held back by the
+// caller). Answers the termination signal taken, 0 when the child ended.
+int WaitUntilTermination(pid_t child, int& status) {
+  const sigset_t waited = WaitedSignals();
+  for (;;) {
+    pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child || (ended < 0 && errno != EINTR)) return 0;
+    // A second at most: an end whose SIGCHLD was lost is still seen.
+    timespec second{1, 0};
+    int signal = sigtimedwait(&waited, nullptr, &second);
+    if (signal == SIGTERM || signal == SIGHUP) return signal;
+  }
+}
+
+// Waits for the child with the signals of WaitedSignals blocked, taking
 // each as it comes: a termination signal is passed on to the child (a
 // second one stops the wait); the child's end ends the wait. Blocked, no
 // signal can slip in between the look at the child and the wait.
 // Answers the termination signal passed on, else 0; `ended` tells whether
 // status holds the child's end.
 int WaitPassingOn(pid_t child, int& status, bool& ended) {
-  const sigset_t signals = PassedOnSignals();
+  const sigset_t signals = WaitedSignals();
   int passed = 0;
   for (;;) {
     pid_t done = waitpid(child, &status, WNOHANG);
@@ -75,7 +91,7 @@ int WaitPassingOn(pid_t child, int& status, bool& ended) {
 }
 
 // Starts argv[0] with argv and waits.
-ProgramEnd Run(const std::vector<std::string>& args, bool passOnTermination) {
+ProgramEnd Run(const std::vector<std::string>& args, ProgramWait wait) {
   if (args.empty() || args[0].empty()) return StartFailed(ENOENT, std::strerror(ENOENT));
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -95,26 +111,27 @@ ProgramEnd Run(const std::vector<std::string>& args, bool passOnTermination) {
   sigaction(SIGQUIT, &ignore, &oldQuit);
   termios terminalMode{};
   bool atTerminal = tcgetpgrp(0) == getpgrp() && tcgetattr(0, &terminalMode) == 0;
-  sigset_t oldMask;
-  sigprocmask(SIG_SETMASK, nullptr, &oldMask);
-  if (passOnTermination) {
-    const sigset_t signals = PassedOnSignals();
-    sigprocmask(SIG_BLOCK, &signals, nullptr);
-  }
+  // Waiting with termination signals in view, they are held back from before
+  // the start, so that none comes between the start and the wait unseen.
+  const bool untilTermination = wait == ProgramWait::UntilTermination;
+  const bool watched = wait != ProgramWait::ToItsEnd;
+  const sigset_t waited = WaitedSignals();
+  sigset_t savedMask;
+  sigprocmask(SIG_BLOCK, watched ? &waited : nullptr, &savedMask);
   pid_t child = fork();
   if (child < 0) {
     int code = errno;
-    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
     close(report[0]);
     close(report[1]);
     return StartFailed(code, std::strerror(code));
   }
   if (child == 0) {
-    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
     close(report[0]);
     execvp(argv[0], argv.data());
     int code = errno;
@@ -130,28 +147,37 @@ ProgramEnd Run(const std::vector<std::string>& args, bool passOnTermination) {
   } while (got < 0 && errno == EINTR);
   close(report[0]);
   int status = 0;
+  int termination = 0;
   bool ended = true;
   int passed = 0;
-  if (passOnTermination) {
+  if (untilTermination) {
+    termination = WaitUntilTermination(child, status);
+  } else if (wait == ProgramWait::PassOnTermination) {
     passed = WaitPassingOn(child, status, ended);
   } else {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  if (atTerminal) tcsetattr(0, TCSADRAIN, &terminalMode);
-  // A SIGCHLD still pending is dropped when unblocked (its action is to be
-  // ignored).
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+  const bool leftRunning = termination != 0;
+  if (atTerminal && !leftRunning) tcsetattr(0, TCSADRAIN, &terminalMode);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
+  if (watched) {
+    // A SIGCHLD still pending is dropped when unblocked (its action is to be
+    // ignored).
+    sigprocmask(SIG_SETMASK, &savedMask, nullptr);
+    if (termination != 0) raise(termination);  // for the program's own handler
+  }
   if (got == static_cast<ssize_t>(sizeof code)) {
     return StartFailed(code, args[0] + ": " + std::strerror(code));
   }
   ProgramEnd end;
   end.started = true;
+  end.leftRunning = leftRunning;
   end.passedSignal = passed;
-  if (ended && WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-  if (ended && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  if (leftRunning || !ended) return end;
+  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
   return end;
 }
 
@@ -192,7 +218,7 @@ std::string CommandProcessorName() {
   return comspec.empty() ? "/bin/sh" : comspec;
 }
 
-ProgramEnd RunCommandEnd(std::string_view command, bool passOnTermination) {
+ProgramEnd RunCommandEnd(std::string_view command, ProgramWait wait) {
   std::string comspec = GetEnvironment("COMSPEC");
   std::vector<std::string> args;
   if (!comspec.empty()) {
@@ -207,15 +233,14 @@ ProgramEnd RunCommandEnd(std::string_view command, bool passOnTermination) {
   } else {
     args = {"/bin/sh", "-c", std::string(command)};
   }
-  return Run(args, passOnTermination);
+  return Run(args, wait);
 }
 
 int RunCommand(std::string_view command, std::string& error) {
   return ExitCodeOf(RunCommandEnd(command), error);
 }
 
-ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters,
-                         bool passOnTermination) {
+ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters, ProgramWait wait) {
   std::vector<std::string> args{ProgramPath(dosName)};
   std::size_t i = 0;
   while (i < parameters.size()) {
@@ -224,7 +249,7 @@ ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters,
     while (i < parameters.size() && parameters[i] != ' ' && parameters[i] != '\t') ++i;
     if (i > start) args.emplace_back(parameters.substr(start, i - start));
   }
-  return Run(args, passOnTermination);
+  return Run(args, wait);
 }
 
 int RunProgram(std::string_view dosName, std::string_view parameters, std::string& error) {

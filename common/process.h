@@ -17,26 +17,38 @@ int RunProgram(std::string_view dosName, std::string_view parameters, std::strin
 // How a started program ended, for callers that must tell a program that
 // could not start or was killed from one that ended by itself.
 struct ProgramEnd {
-  bool started = false;  // false: it could not be started (startErrno, error)
-  int startErrno = 0;    // errno of the failed start
-  int exitCode = -1;     // its exit code when it ended by itself, else -1
-  int signal = 0;        // the signal that ended it, else 0
-  std::string error;     // host text of a failed start
-  // With passOnTermination: the termination signal (SIGTERM, SIGHUP) that
-  // came while the program ran and was passed on to it, else 0.
+  bool started = false;      // false: it could not be started (startErrno, error)
+  int startErrno = 0;        // errno of the failed start
+  int exitCode = -1;         // its exit code when it ended by itself, else -1
+  int signal = 0;            // the signal that ended it, else 0
+  std::string error;         // host text of a failed start
+  bool leftRunning = false;  // the wait was given up (ProgramWait::UntilTermination)
+  // With ProgramWait::PassOnTermination: the termination signal (SIGTERM,
+  // SIGHUP) that came while the program ran and was passed on to it, else 0.
   int passedSignal = 0;
 };
-// passOnTermination: a SIGTERM or SIGHUP sent to this process while the
-// program runs is not held until the program ends but passed on to it at
-// once, and reported in passedSignal (instead of reaching this process's own
-// handler) for the caller to end itself; a second one stops the wait, the
-// program left to itself.
-ProgramEnd RunCommandEnd(std::string_view command, bool passOnTermination = false);
+
+// How long the caller waits for a started program.
+enum class ProgramWait {
+  ToItsEnd,
+  // Until it ends or SIGTERM or SIGHUP arrives: then the wait ends at once,
+  // leftRunning set, the started program runs on by itself, and the signal
+  // is raised again for the caller's own handler. Other signals (a resized
+  // terminal, ^Z) are handled as ever meanwhile.
+  UntilTermination,
+  // Until it ends; a SIGTERM or SIGHUP sent to this process meanwhile is not
+  // held until then but passed on to the program at once and reported in
+  // passedSignal (instead of reaching this process's own handler) for the
+  // caller to end itself; a second one stops the wait, the program left to
+  // itself.
+  PassOnTermination,
+};
+ProgramEnd RunCommandEnd(std::string_view command, ProgramWait wait = ProgramWait::ToItsEnd);
 ProgramEnd RunProgramEnd(std::string_view dosName, std::string_view parameters,
-                         bool passOnTermination = false);
+                         ProgramWait wait = ProgramWait::ToItsEnd);
 
 // A name put into a command for /bin/sh, so that it reaches the program as
-// written: a name of letters, digits and "._-+/:,@%=" stands as it is, any
+// written: a name of letters, digits "._-+/:,@%=" stands as it is, any
 // other (blanks, "\", ";", quotes, ...) is put in single quotes.
 std::string QuotedForShell(std::string_view name);
 

@@ -52,7 +52,11 @@ struct CommandConsole {
       std::fflush(stdout);
       Console console = OpenConsole();
       console.controlCAsKey = true;  // ^C answers like any key; it must not end the editor
-      if (ReadKey(console) == 0) ReadKey(console);  // an extended key is two
+      // A termination signal ends the wait at once: the texts are rescued.
+      console.stopOnSignal = true;
+      int key = KeyInterrupted;
+      while (key == KeyInterrupted && TerminationSignal() == 0) key = ReadKey(console);
+      if (key == 0) ReadKey(console);  // an extended key is two
       std::fputs("\n", stdout);
       std::fflush(stdout);
       return;
@@ -95,6 +99,7 @@ void KeepCursorLine(WindowSlot& slot) {
 void ReadChangedTexts(Editor& editor) {
   for (WindowSlot& slot : editor.windows) {
     if (!slot.buffer || slot.modified || slot.fileName.empty()) continue;
+    const FileStatus status = StatusOfFile(slot.fileName);
     InputFile file;
     if (!OpenInputFile(file, slot.fileName)) continue;
     std::string bytes = std::move(file.data);
@@ -104,6 +109,7 @@ void ReadChangedTexts(Editor& editor) {
       ShowMessage(editor, "Buffer full! ");
       continue;
     }
+    slot.diskStatus = status;
     const auto* text = reinterpret_cast<const char*>(slot.buffer->bytes.data());
     if (std::string_view(text, static_cast<std::size_t>(slot.length)) == bytes) continue;
     std::copy(bytes.begin(), bytes.end(), slot.buffer->bytes.begin());
@@ -168,16 +174,15 @@ void RunCommandText(Editor& editor, std::string_view typed) {
   if (console.terminal) SuspendTerminalScreen(editor.screen);
   console.Line(CommandEcho(command));
   if (command.empty()) console.Line("Return to QWED by EXIT");
-  std::string error;
-  int code = 0;
+  ProgramEnd end;
   {
     KeyboardSignalsForCommand signals;
-    code = RunCommand(command, error);
+    end = RunCommandEnd(command, ProgramWait::UntilTermination);
   }
-  if (code < 0) {
-    console.PressKey("Execute error " + std::to_string(StartErrorNumber(error)) +
+  if (!end.started) {
+    console.PressKey("Execute error " + std::to_string(StartErrorNumber(end.error)) +
                      ". Press a key...");
-  } else if (!command.empty()) {
+  } else if (!command.empty() && !end.leftRunning) {
     // A failed or killed command is reported by its own output; the editor
     // goes on either way.
     console.PressKey("Press a key...");

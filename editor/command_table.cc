@@ -173,14 +173,23 @@ void RunKey(Editor& editor, EditorKey key) {
   }
 }
 
+bool RunNextCommand(Editor& editor) {
+  if (editor.exitCommandLoop) return false;
+  EditorKey key = NextKey(editor);
+  if (editor.keyboardEnded) return false;
+  if (editor.statusNote) {
+    editor.statusNote = false;
+    DrawStatusLine(editor);
+  }
+  RunKey(editor, key);
+  if (editor.exitCommandLoop || editor.currentWindow < 0) return false;
+  const WindowSlot& slot = Current(editor);
+  RedrawRows(editor, 2, slot.lastRow, slot.top, true, true);
+  PlaceCursor(editor);
+  return true;
+}
+
 void CommandLoop(Editor& editor) {
-  while (!editor.exitCommandLoop) {
-    EditorKey key = NextKey(editor);
-    if (editor.keyboardEnded) return;
-    RunKey(editor, key);
-    if (editor.exitCommandLoop || editor.currentWindow < 0) break;
-    const WindowSlot& slot = Current(editor);
-    RedrawRows(editor, 2, slot.lastRow, slot.top, true, true);
-    PlaceCursor(editor);
+  while (RunNextCommand(editor)) {
   }
 }

@@ -15,5 +15,8 @@ struct CommandEntry {
 // Runs commands on the current window until exitCommandLoop is set or the
 // keyboard has ended.
 void CommandLoop(Editor& editor);
+// One turn of the command loop: reads a key, runs its command and brings the
+// window up to date. False when the loop ends (then nothing is drawn).
+bool RunNextCommand(Editor& editor);
 // Runs one key as the command loop does (without the redraw at the end).
 void RunKey(Editor& editor, EditorKey key);

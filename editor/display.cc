@@ -254,6 +254,38 @@ void ShowMessage(Editor& editor, std::string_view text) {
   WaitKey(editor);
 }
 
+void ShowStatusNote(Editor& editor, std::string_view note) {
+  DrawStatusLine(editor);
+  const int column =
+      12 + static_cast<int>(std::min<std::size_t>(Current(editor).fileName.size(), 24));
+  WriteAt(editor, 1, column, note, StatusAttr);
+  ClearToRowEnd(editor.screen, ScreenRowOf(editor, 1), column + static_cast<int>(note.size()),
+                StatusAttr);
+  editor.statusNote = true;
+  Beep(editor);
+}
+
+void ShowFailure(Editor& editor, std::string_view text, std::string_view reason) {
+  editor.lastMessage = std::string(text);
+  ShowPrompt(editor, text);
+  WriteAtCursor(editor, "Press a key...", TextAttr);
+  ShowReason(editor, reason);
+  Beep(editor);
+  ReadKey(editor);
+}
+
+void ShowReason(Editor& editor, std::string_view reason) {
+  editor.lastReason = std::string(reason);
+  if (reason.empty()) return;
+  const int row = editor.screen.cursorRow;
+  const int column = editor.screen.cursorColumn;
+  std::string shown(1, '(');
+  shown.append(reason);
+  shown += ')';
+  WriteText(editor.screen, row, column + 1, shown, TextAttr);
+  PlaceScreenCursor(editor.screen, row, column);
+}
+
 void WaitKey(Editor& editor) {
   WriteAtCursor(editor, "Press a key...", TextAttr);
   Beep(editor);

@@ -36,6 +36,14 @@ void ScrollWindowDown(Editor& editor);
 void PlaceCursor(Editor& editor);
 
 void ShowMessage(Editor& editor, std::string_view text);
+// A note in the status line after the file name, with a beep, until the
+// next key (which then runs as ever): the key is not waited for.
+void ShowStatusNote(Editor& editor, std::string_view note);
+// ShowMessage for a failure of the host: the system's reason follows
+// "Press a key..." in parentheses (the cursor waits after "Press a key...").
+void ShowFailure(Editor& editor, std::string_view text, std::string_view reason);
+// Writes " (reason)" after the screen cursor, which stays where it was.
+void ShowReason(Editor& editor, std::string_view reason);
 void WaitKey(Editor& editor);
 void Beep(Editor& editor);
 void ShowPrompt(Editor& editor, std::string_view text);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/screen.h"
 #include "editor/text_search.h"
 
@@ -63,6 +64,9 @@ struct WindowSlot {
   std::array<std::string, 3> extensions;  // each begins with "."
   std::string fileName;                   // as typed, upper case; empty when free
   int32_t bottom = 0;                     // derived (ComputeBottom): just after the last line shown
+  // The file as it was on disk when its text was read or last saved: a
+  // save asks before it overwrites a file that changed since.
+  FileStatus diskStatus;
 };
 
 using WindowTable = std::array<WindowSlot, WindowCount>;
@@ -91,12 +95,14 @@ struct Editor {
   Screen screen;
 
   WindowTable windows;
-  int currentWindow = -1;  // the window receiving commands; -1 before the first file
-  int otherWindow = -1;    // the window shown with it (equal when one fills the screen)
-  int16_t splitRow = 13;   // with two windows: the upper one ends at this screen row
-  uint32_t dirtyRows = 0;  // bit r: window row r of the current window needs drawing
-  std::string outputLine;  // the row being built by RenderLine
+  int currentWindow = -1;   // the window receiving commands; -1 before the first file
+  int otherWindow = -1;     // the window shown with it (equal when one fills the screen)
+  int16_t splitRow = 13;    // with two windows: the upper one ends at this screen row
+  uint32_t dirtyRows = 0;   // bit r: window row r of the current window needs drawing
+  std::string outputLine;   // the row being built by RenderLine
   std::string lastMessage;  // the last text ShowMessage showed (read by tests)
+  std::string lastReason;   // the last system's reason shown with a failure
+  bool statusNote = false;  // the status line shows a note until the next key
 
   // Keyboard.
   unsigned char pendingKey = 0;     // the second half of a translated function key

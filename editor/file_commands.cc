@@ -208,20 +208,14 @@ void WriteBlockCommand(Editor& editor) {
   });
   if (chosen) {
     // An existing file is replaced only once the block is written whole.
-    OutputFile out;
-    if (!CreateOutputFile(out, name, true)) {
-      ShowMessage(editor, "Create error! ");
-    } else {
-      const auto* text = reinterpret_cast<const char*>(slot.buffer->bytes.data());
-      WriteOutput(out, std::string_view(text + slot.blockBegin,
-                                        static_cast<std::size_t>(slot.blockEnd - slot.blockBegin)));
-      if (out.failed) {
-        DiscardOutputFile(out);
-        ShowMessage(editor, "Write error! ");
-      } else if (!CloseOutputFile(out)) {
-        ShowMessage(editor, "Write error! ");
-      }
-    }
+    const auto* text = reinterpret_cast<const char*>(slot.buffer->bytes.data());
+    std::string reason;
+    const char* failure =
+        WriteWholeFile(name,
+                       std::string_view(text + slot.blockBegin,
+                                        static_cast<std::size_t>(slot.blockEnd - slot.blockBegin)),
+                       reason);
+    if (failure != nullptr) ShowFailure(editor, failure, reason);
   }
   DrawStatusLine(editor);
 }

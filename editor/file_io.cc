@@ -1,6 +1,7 @@
 #include "editor/file_io.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "common/dosname.h"
 #include "editor/display.h"
@@ -12,34 +13,51 @@ bool HasDot(std::string_view name) {
   return name.find('.', FileNameStart(name)) != std::string_view::npos;
 }
 
-// Writes the text to the file named: whole into a new file that takes the
-// name only when complete and synced (replace), or over the file in place.
-bool WriteText(const WindowSlot& slot, const std::string& name, bool replace) {
-  OutputFile out;
-  if (!CreateOutputFile(out, name, replace)) return false;
-  WriteOutput(out, std::string_view(reinterpret_cast<const char*>(slot.buffer->bytes.data()),
-                                    static_cast<std::size_t>(slot.length)));
-  if (out.failed) {
-    DiscardOutputFile(out);
-    return false;
-  }
-  return CloseOutputFile(out);
+std::string_view TextOf(const WindowSlot& slot) {
+  return std::string_view(reinterpret_cast<const char*>(slot.buffer->bytes.data()),
+                          static_cast<std::size_t>(slot.length));
 }
 
-// The old file is copied to the backup name before the new text replaces
-// it, so that at no moment either text exists under no name.
-bool MakeBackup(const std::string& name, const std::string& backup) {
-  std::string old;
-  std::string error;
-  if (!ReadWholeFile(name, old, error)) return false;
-  DeleteFile(backup, error);  // a failure shows when the backup is written
-  OutputFile out;
-  if (!CreateOutputFile(out, backup, true)) return false;
-  WriteOutput(out, old);
-  return CloseOutputFile(out);
+// Keeps the old file as `backup` (a name now free). A second name of the
+// same file costs no room and keeps all its attributes; a copy
+// is made where the file system has no such names, and for a file that has
+// other names already (it is written in place, and a linked backup would
+// change with it).
+bool MakeBackup(const std::string& name, const std::string& backup, const FileStatus& old,
+                std::string& reason) {
+  int code = 0;
+  if (old.links == 1 && LinkFile(name, backup, reason, code)) return true;
+  if (old.links == 1 && code != EPERM && code != EXDEV && code != EMLINK && code != ENOTSUP) {
+    return false;
+  }
+  std::string text;
+  if (!ReadWholeFile(name, text, reason)) return false;
+  ReplaceOptions options;
+  options.like = old;
+  return ReplaceFileText(backup, text, reason, options);
+}
+
+// Whether the file the slot was read from has changed on disk since (a file
+// that is gone is not overwritten by a save).
+bool ChangedOnDisk(const WindowSlot& slot, const FileStatus& now) {
+  return now.exists && !SameFileState(slot.diskStatus, now);
 }
 
 }  // namespace
+
+const char* WriteWholeFile(std::string_view name, std::string_view bytes, std::string& reason) {
+  OutputFile out;
+  if (!CreateOutputFile(out, name, true)) {
+    reason = out.error;
+    return "Create error! ";
+  }
+  WriteOutput(out, bytes);
+  if (!CloseOutputFile(out)) {
+    reason = out.error;
+    return "Write error! ";
+  }
+  return nullptr;
+}
 
 std::string BackupName(std::string_view fileName) {
   std::size_t dot = fileName.find('.', FileNameStart(fileName));
@@ -50,6 +68,7 @@ namespace {
 
 bool OpenForLoading(const std::string& name, OpenedFile& opened) {
   opened = OpenedFile{};
+  opened.status = StatusOfFile(name);
   uint64_t size = 0;
   std::string error;
   if (FileSize(name, size, error) && size > static_cast<uint64_t>(MaxCapacity)) {
@@ -158,22 +177,49 @@ int SaveFile(Editor& editor) {
   WriteAt(editor, 1, 1, "Save", TextAttr);
   ClearToRowEnd(editor.screen, ScreenRowOf(editor, 1), 5, TextAttr);
   const std::string& name = slot.fileName;
-  int result = FileOk;
-  if (FileExists(name) && !MakeBackup(name, BackupName(name))) {
-    ShowMessage(editor, "Rename error! ");
-    result = FileNotSaved;
-  } else if (!WriteText(slot, name, true)) {
-    ShowPrompt(editor, "Write error! Overwrite without .BAK ? (Y = accepts) ");
+  const std::string backup = BackupName(name);
+  const FileStatus old = StatusOfFile(name);
+  if (ChangedOnDisk(slot, old)) {
+    ShowPrompt(editor, "File changed on disk! Overwrite ? (Y/N) ");
     Beep(editor);
-    if (ReadCommandLetter(editor) == 'Y') {
-      if (!WriteText(slot, name, false)) {
-        ShowMessage(editor, "Write error! ");
-        result = FileNotSaved;
-      }
-    } else {
-      result = FileNotSaved;
+    if (ReadCommandLetter(editor) != 'Y') {
+      DrawStatusLine(editor);
+      return FileNotSaved;
     }
   }
+  // The new text goes to a temporary file beside the old one, which keeps
+  // its name until the new text is complete on disk.
+  OutputFile out;
+  const bool created = CreateOutputFile(out, name, true);
+  std::string reason;
+  // An old backup goes first; one that cannot go says why the new one failed.
+  const bool oldBackup = MapDosName(backup, false).exists;
+  const bool backupGone = DeleteFile(backup, reason) || !oldBackup;
+  if (old.exists && (!backupGone || !MakeBackup(name, backup, old, reason))) {
+    if (created) DiscardOutputFile(out);
+    ShowFailure(editor, "Rename error! ", reason);
+    DrawStatusLine(editor);
+    return FileNotSaved;
+  }
+  int result = FileOk;
+  if (created) WriteOutput(out, TextOf(slot));
+  if (!created || !CloseOutputFile(out)) {
+    // The old file is still there: the backup made of it is taken back.
+    std::string ignored;
+    if (old.exists && SameFileState(old, StatusOfFile(name))) DeleteFile(backup, ignored);
+    ShowPrompt(editor, "Write error! Overwrite without .BAK ? (Y = accepts) ");
+    ShowReason(editor, out.error);
+    Beep(editor);
+    result = FileNotSaved;
+    if (ReadCommandLetter(editor) == 'Y') {
+      if (ReplaceFileText(name, TextOf(slot), reason)) {
+        result = FileOk;
+      } else {
+        ShowFailure(editor, "Write error! ", reason);
+      }
+    }
+  }
+  if (result == FileOk) slot.diskStatus = StatusOfFile(name);
   DrawStatusLine(editor);
   return result;
 }

@@ -19,6 +19,7 @@ struct OpenedFile {
   InputFile file;
   int64_t size = 0;
   bool tooLarge = false;
+  FileStatus status;  // the file as it was just before it was read
 };
 
 // Opens `name` for reading; a name without a dot tries the slot's three
@@ -33,8 +34,16 @@ int32_t ChooseCapacity(int64_t fileSize, uint64_t freeBytes);
 // and the code returned.
 int LoadFile(Editor& editor, WindowSlot& slot, OpenedFile& opened);
 // Writes the current window's text to its file, keeping the old one as
-// NAME.BAK; sets nothing but returns 0 on success.
+// NAME.BAK; returns 0 on success (and notes the file saved as the one on
+// disk). A file changed on disk since it was read is overwritten only when
+// the user says so. The old file is never removed or cut before the new text
+// is complete on disk: whatever fails, it stays as it was.
 int SaveFile(Editor& editor);
+// Writes `bytes` as the whole text of the file, replacing an existing one
+// only once they are complete on disk (CreateOutputFile with
+// replaceAtClose). Answers nullptr, or the message of the failure ("Create
+// error! " or "Write error! ") with the system's reason in `reason`.
+const char* WriteWholeFile(std::string_view name, std::string_view bytes, std::string& reason);
 // The file name with ".BAK" for everything from its first dot.
 std::string BackupName(std::string_view fileName);
 // Converts line ends of bytes as read into text for a buffer of `capacity`

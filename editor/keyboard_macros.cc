@@ -192,17 +192,15 @@ void WriteMacroFileCommand(Editor& editor) {
       ShowPrompt(editor, name + " exists. Overwrite ? (Y = accepts) ");
       Beep(editor);
       if (ReadCommandLetter(editor) != 'Y') continue;
-      std::string error;
-      if (!DeleteFile(name, error)) {
-        ShowMessage(editor, "Delete error! ");
-        break;
-      }
     }
+    // The old file is replaced, not deleted first: it stays when the new
+    // one cannot be written.
     std::string_view bytes(reinterpret_cast<const char*>(editor.macroBuffer.data()),
                            static_cast<std::size_t>(editor.macroLength));
-    MacroFileResult result = WriteMacroFile(name, bytes);
-    if (result == MacroFileResult::CreateError) ShowMessage(editor, "Create error! ");
-    if (result == MacroFileResult::WriteError) ShowMessage(editor, "Write error! ");
+    std::string reason;
+    MacroFileResult result = WriteMacroFile(name, bytes, reason);
+    if (result == MacroFileResult::CreateError) ShowFailure(editor, "Create error! ", reason);
+    if (result == MacroFileResult::WriteError) ShowFailure(editor, "Write error! ", reason);
     break;
   }
   DrawStatusLine(editor);

@@ -1,10 +1,10 @@
 #include "editor/macro_files.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "common/dosname.h"
 #include "common/files.h"
+#include "editor/file_io.h"
 
 std::string MacroFileName(std::string_view name) {
   std::string full(name);
@@ -26,17 +26,17 @@ MacroFileResult ReadMacroFile(std::string_view dosName, std::size_t maxBytes, st
   return MacroFileResult::Done;
 }
 
+MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes,
+                               std::string& reason) {
+  const char* failure = WriteWholeFile(dosName, bytes, reason);
+  if (failure == nullptr) return MacroFileResult::Done;
+  return std::string_view(failure) == "Create error! " ? MacroFileResult::CreateError
+                                                       : MacroFileResult::WriteError;
+}
+
 MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes) {
-  OutputFile file;
-  if (!CreateOutputFile(file, dosName)) return MacroFileResult::CreateError;
-  WriteOutput(file, bytes);
-  if (!CloseOutputFile(file)) {
-    if (file.device == HostDevice::None && !file.hostPath.empty()) {
-      std::remove(file.hostPath.c_str());
-    }
-    return MacroFileResult::WriteError;
-  }
-  return MacroFileResult::Done;
+  std::string reason;
+  return WriteMacroFile(dosName, bytes, reason);
 }
 
 bool TakeEscOption(std::string& arguments, std::string& escString) {

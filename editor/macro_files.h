@@ -24,9 +24,12 @@ enum class MacroFileResult {
 
 // Reads a macro file of at most maxBytes bytes into `bytes`.
 MacroFileResult ReadMacroFile(std::string_view dosName, std::size_t maxBytes, std::string& bytes);
-// Writes the bytes to a new file (the caller has removed an old one). A file
-// that could not be written completely is removed: cut short, it would
-// replay the wrong keys.
+// Writes the bytes as the file's whole text; an existing file is replaced
+// only once they are complete on disk, and a file that could not be written
+// completely never takes the name (cut short, it would replay the wrong
+// keys). `reason` tells why a write failed.
+MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes,
+                               std::string& reason);
 MacroFileResult WriteMacroFile(std::string_view dosName, std::string_view bytes);
 
 // Takes the /X option out of the upper-cased start arguments: "/X" is removed

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
   }
   // Ended from outside (a signal, or the terminal went away): nothing the
   // user typed is lost.
-  std::vector<std::string> report;
+  std::vector<RescuedText> report;
   if (editor.keyboardEnded) report = RescueModifiedTexts(editor);
   CloseTerminalScreen(editor.screen);
-  for (const std::string& line : report) std::fprintf(stderr, "qwed: %s\n", line.c_str());
+  for (const RescuedText& text : report) std::fprintf(stderr, "qwed: %s\n", text.message.c_str());
   if (editor.terminationSignal != 0) {
     std::signal(editor.terminationSignal, SIG_DFL);
     std::raise(editor.terminationSignal);

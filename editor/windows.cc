@@ -11,6 +11,7 @@
 #include "editor/file_io.h"
 #include "editor/keyboard.h"
 #include "editor/macro_files.h"
+#include "editor/rescue.h"
 #include "editor/text_buffer.h"
 
 namespace {
@@ -117,8 +118,11 @@ int OpenWindow(Editor& editor, int n) {
     StatusRowText(editor, "Cannot open " + name + ". Create it ? (Y/N) ");
     Beep(editor);
     if (ReadCommandLetter(editor) == 'Y') {
-      OutputFile created;
-      if (!CreateOutputFile(created, name) || !CloseOutputFile(created)) {
+      // Only a new file: a file that is there but could not be read stays.
+      ReplaceOptions newFile;
+      newFile.mustBeNew = true;
+      std::string error;
+      if (!ReplaceFileText(name, "", error, newFile)) {
         StatusRowText(editor, "Cannot create " + name);
         name.clear();
       }
@@ -156,11 +160,15 @@ int OpenWindow(Editor& editor, int n) {
   slot.countedPos = 0;
   slot.countedLine = 1;
   slot.fileName = name.substr(0, MaxNameLength);
+  slot.diskStatus = opened.status;
   if (editor.currentWindow < 0) {
     editor.currentWindow = 0;
     editor.otherWindow = 0;
   }
   ShowWindow(editor, n);
+  // Text rescued when an earlier editor was ended from outside.
+  std::string rescued = NewerRescueCopy(slot.fileName, opened.status);
+  if (!rescued.empty()) ShowStatusNote(editor, "Newer rescue copy: " + rescued);
   return FileOk;
 }
 
@@ -218,30 +226,39 @@ void FinishFile(Editor& editor, char kind) {
   slot.blockBegin = slot.blockEnd = 0;
 }
 
+bool BeginEditingPass(Editor& editor) {
+  editor.splitRow = 13;
+  for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
+  editor.dirtyRows = 0;
+  ClearScreen(editor.screen, TextAttr);
+  editor.currentWindow = -1;
+  editor.otherWindow = -1;
+  editor.exitCommandLoop = false;
+  if (OpenWindow(editor, 0) != FileOk) {
+    ClearScreen(editor.screen, TextAttr);
+    return false;
+  }
+  return true;
+}
+
+bool EndEditingPass(Editor& editor) {
+  if (editor.keyboardEnded) return false;
+  editor.settings = SettingsOf(editor);
+  for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
+  editor.currentWindow = -1;
+  editor.workName.clear();
+  if (editor.leaveEditor) {
+    ClearScreen(editor.screen, TextAttr);
+    return false;
+  }
+  return true;
+}
+
 void EditorMainLoop(Editor& editor) {
   editor.workName = editor.firstFileName;
-  for (;;) {
-    editor.splitRow = 13;
-    for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
-    editor.dirtyRows = 0;
-    ClearScreen(editor.screen, TextAttr);
-    editor.currentWindow = -1;
-    editor.otherWindow = -1;
-    editor.exitCommandLoop = false;
-    if (OpenWindow(editor, 0) != FileOk) {
-      ClearScreen(editor.screen, TextAttr);
-      return;
-    }
+  while (BeginEditingPass(editor)) {
     CommandLoop(editor);
-    if (editor.keyboardEnded) return;
-    editor.settings = SettingsOf(editor);
-    for (WindowSlot& slot : editor.windows) ReleaseSlot(slot);
-    editor.currentWindow = -1;
-    editor.workName.clear();
-    if (editor.leaveEditor) {
-      ClearScreen(editor.screen, TextAttr);
-      return;
-    }
+    if (!EndEditingPass(editor)) return;
   }
 }
 

@@ -24,5 +24,13 @@ bool TwoWindowsShown(const Editor& editor);
 // The start options; false with a message when they cannot be used.
 void ProgramStart(Editor& editor, const std::vector<std::string>& arguments);
 // The editing passes until the user leaves (or the keyboard ends: the
-// windows then stay open for the caller to rescue).
+// windows then stay open for the caller to rescue). The first pass opens
+// firstFileName.
 void EditorMainLoop(Editor& editor);
+// The steps of one pass, for a caller that looks at the editor between
+// commands: BeginEditingPass frees the windows and opens the file named by
+// workName into window 0 (false: the program ends); CommandLoop or
+// RunNextCommand (command_table.h) edit; EndEditingPass closes the windows
+// (false: the program ends, the windows left open when the keyboard ended).
+bool BeginEditingPass(Editor& editor);
+bool EndEditingPass(Editor& editor);

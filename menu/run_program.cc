@@ -54,12 +54,12 @@ void ExecuteCommand(MenuState& menu) {
   // menu ends as soon as the program has ended.
   ProgramEnd end;
   if (menu.DirectExec) {
-    end = RunProgramEnd(menu.ProgramPath, menu.CommandTail, true);
+    end = RunProgramEnd(menu.ProgramPath, menu.CommandTail, ProgramWait::PassOnTermination);
   } else {
     std::string command = menu.CommandTail.substr(ProcessorSwitch().size());
     // "/C" with nothing runs nothing; an empty command would start an
     // interactive command processor instead.
-    end = RunCommandEnd(command.empty() ? " " : command, true);
+    end = RunCommandEnd(command.empty() ? " " : command, ProgramWait::PassOnTermination);
   }
   int terminated = end.passedSignal != 0 ? end.passedSignal : TerminationSignal();
   if (terminated != 0) throw MenuTerminated{terminated};

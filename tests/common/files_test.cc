@@ -1,9 +1,13 @@
 #include "common/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "tests/common/host_fixture.h"
 
@@ -287,6 +291,141 @@ TEST_F(FilesTest, DevicesAndThePrinter) {
   SetEnv("TARN_PRINTER", dir_ + "/nodir/printer");
   EXPECT_FALSE(CreateOutputFile(out, "PRN"));
   EXPECT_NE(out.error.find("No such file or directory"), std::string::npos) << out.error;
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The new text stays private while it is written; the file that replaces
+// the old one has its mode, owner, group and extended attributes, or those
+// of the file named in `like`.
+TEST_F(FilesTest, AReplacementIsPrivateUntilCompleteAndTakesTheOldFilesAttributes) {
+  const std::string path = Put("mine.txt", "old");
+  chmod(path.c_str(), 0640);
+  const bool owned = chown(path.c_str(), 4321, 4321) == 0;  // where this user may give files away
+  const bool attributed = setxattr(path.c_str(), "user.tarn", "kept", 4, 0) == 0;
+  OutputFile out;
+  ASSERT_TRUE(CreateOutputFile(out, "D:\\MINE.TXT", true)) << out.error;
+  WriteOutput(out, std::string(70000, 'n'));  // written in part
+  EXPECT_EQ(ModeOf(out.tempPath), 0600u);
+  ASSERT_TRUE(CloseOutputFile(out)) << out.error;
+  EXPECT_EQ(Get("mine.txt"), std::string(70000, 'n'));
+  EXPECT_EQ(ModeOf(path), 0640u);
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  if (owned) {
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4321u);
+  }
+  if (attributed) {
+    char value[8] = {};
+    EXPECT_EQ(getxattr(path.c_str(), "user.tarn", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+  }
+
+  // A copy of a private file is private from the start.
+  chmod(path.c_str(), 0600);
+  ReplaceOptions options;
+  options.like = StatusOfFile("D:\\MINE.TXT");
+  std::string error;
+  ASSERT_TRUE(ReplaceFileText("D:\\COPY.TXT", "copy", error, options)) << error;
+  EXPECT_EQ(ModeOf(dir_ + "/copy.txt"), 0600u);
+  // A new file of its own gets the usual mode.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(ReplaceFileText("D:\\FRESH.TXT", "fresh", error)) << error;
+  umask(mask);
+  EXPECT_EQ(ModeOf(dir_ + "/fresh.txt"), 0644u);
+  EXPECT_EQ(Listing(), (Lines{"copy.txt", "fresh.txt", "mine.txt"}));
+}
+
+// A file with a second name is written in place: both names see the text.
+TEST_F(FilesTest, AFileWithOtherNamesIsWrittenInPlaceOnceTheCopyIsComplete) {
+  const std::string path = Put("one.txt", "old");
+  ASSERT_EQ(link(path.c_str(), (dir_ + "/two.txt").c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(ReplaceFileText("D:\\ONE.TXT", "the new and longer text", error)) << error;
+  EXPECT_EQ(Get("one.txt"), "the new and longer text");
+  EXPECT_EQ(Get("two.txt"), "the new and longer text");
+  EXPECT_EQ(StatusOfFile("D:\\ONE.TXT").links, 2u);
+  ASSERT_TRUE(ReplaceFileText("D:\\TWO.TXT", "short", error)) << error;
+  EXPECT_EQ(Get("one.txt"), "short");
+  EXPECT_EQ(Listing(), (Lines{"one.txt", "two.txt"}));
+}
+
+// A FIFO (or a device) named as an output is opened and written as it
+// stands, never renamed over or removed.
+TEST_F(FilesTest, AFifoIsWrittenAsItStands) {
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (bool fails : {false, true}) {
+    std::string read;
+    std::thread reader([&] {
+      int fd = open(fifo.c_str(), O_RDONLY);
+      char chunk[256];
+      for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) read.append(chunk, got);
+      close(fd);
+    });
+    OutputFile out;
+    ASSERT_TRUE(CreateOutputFile(out, "D:\\PIPE", true)) << out.error;
+    WriteOutput(out, "through the fifo");
+    if (fails) {
+      DiscardOutputFile(out);
+    } else {
+      EXPECT_TRUE(CloseOutputFile(out)) << out.error;
+    }
+    reader.join();
+    EXPECT_EQ(read, fails ? "" : "through the fifo");
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Listing(), Lines{"pipe"});  // no regular file, no temporary left
+  }
+  OutputFile null;
+  ASSERT_TRUE(CreateHostOutputFile(null, "/dev/null", true)) << null.error;
+  WriteOutput(null, "gone");
+  EXPECT_TRUE(CloseOutputFile(null)) << null.error;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A new file never takes the name of an existing one; a second name of a
+// file is made only where the name is free.
+TEST_F(FilesTest, ANewFileOrLinkNeverTakesAnExistingName) {
+  Put("taken.sav", "older");
+  ReplaceOptions options;
+  options.mustBeNew = true;
+  std::string error;
+  EXPECT_FALSE(ReplaceFileText("D:\\TAKEN.SAV", "newer", error, options));
+  EXPECT_EQ(error, "File exists");
+  EXPECT_EQ(Get("taken.sav"), "older");
+  ASSERT_TRUE(ReplaceFileText("D:\\FREE.SAV", "newer", error, options)) << error;
+  EXPECT_EQ(Get("free.sav"), "newer");
+
+  int code = 0;
+  EXPECT_FALSE(LinkFile("D:\\FREE.SAV", "D:\\TAKEN.SAV", error, code));
+  EXPECT_EQ(code, EEXIST);
+  ASSERT_TRUE(LinkFile("D:\\FREE.SAV", "D:\\FREE.BAK", error, code)) << error;
+  EXPECT_EQ(Get("free.bak"), "newer");
+  EXPECT_EQ(StatusOfFile("D:\\FREE.BAK").inode, StatusOfFile("D:\\FREE.SAV").inode);
+  EXPECT_EQ(Listing(), (Lines{"free.bak", "free.sav", "taken.sav"}));
+}
+
+// A file's status tells whether it is still the one read: another size,
+// or another file put under its name, is a change.
+TEST_F(FilesTest, AFileStatusTellsAChangeOnDisk) {
+  Put("t.asm", "first");
+  const FileStatus read = StatusOfFile("D:\\T.ASM");
+  ASSERT_TRUE(read.exists);
+  EXPECT_TRUE(SameFileState(read, StatusOfFile("D:\\T.ASM")));
+  Put("t.asm", "first and more");
+  EXPECT_FALSE(SameFileState(read, StatusOfFile("D:\\T.ASM")));
+  const FileStatus grown = StatusOfFile("D:\\T.ASM");
+  std::string error;
+  ASSERT_TRUE(ReplaceFileText("D:\\T.ASM", "first and mere", error)) << error;
+  EXPECT_FALSE(SameFileState(grown, StatusOfFile("D:\\T.ASM")));
+  EXPECT_FALSE(StatusOfFile("D:\\GONE.ASM").exists);
+  EXPECT_FALSE(SameFileState(grown, StatusOfFile("D:\\GONE.ASM")));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(ProcessTest, TerminationIsPassedOnToTheProgram) {
     ProgramEnd end = RunCommandEnd("trap 'echo told > " + told + "; exit 6' " + name + "; kill -" +
                                        name + " $PPID; i=0; while [ $i -lt 100 ]; do sleep 0.05; " +
                                        "i=$((i + 1)); done; exit 9",
-                                   true);
+                                   ProgramWait::PassOnTermination);
     EXPECT_EQ(end.passedSignal, signal) << name;
     EXPECT_EQ(end.exitCode, 6) << name;
     EXPECT_EQ(Get("told-" + name), "told\n") << name;
@@ -100,8 +100,9 @@ TEST_F(ProcessTest, TerminationIsPassedOnToTheProgram) {
     EXPECT_FALSE(sigismember(&mask, signal)) << name;
   }
   // A program that does not end on it: a second signal ends the wait.
-  ProgramEnd end = RunCommandEnd(
-      "trap '' TERM; kill -TERM $PPID; sleep 0.2; kill -TERM $PPID; exec sleep 1", true);
+  ProgramEnd end =
+      RunCommandEnd("trap '' TERM; kill -TERM $PPID; sleep 0.2; kill -TERM $PPID; exec sleep 1",
+                    ProgramWait::PassOnTermination);
   EXPECT_EQ(end.passedSignal, SIGTERM);
   EXPECT_TRUE(end.started);
   EXPECT_EQ(end.exitCode, -1);

@@ -1,7 +1,10 @@
 // The real qwed in a real terminal: tmux runs it at 80 x 25 and the test
 // types as a user would, reading the screen back with capture-pane.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -62,14 +65,20 @@ class QwedTerminal : public ScratchDirTest {
   }
 
   // Starts qwed with the arguments in a terminal of the given size; what it
-  // prints after leaving the screen goes to the file "out".
-  void Start(const std::string& arguments, int columns = 80, int rows = 25) {
+  // prints after leaving the screen goes to the file "out". Its $HOME and
+  // $TMPDIR are the scratch directory's "home" and "tmp"; `environment`
+  // holds more settings ("NAME=value ...").
+  void Start(const std::string& arguments, int columns = 80, int rows = 25,
+             const std::string& environment = "") {
     // A tmux server of its own for every start: one being shut down by the
     // previous test must not take the new session.
     static int starts = 0;
     socket_ = "qwedtest" + std::to_string(getpid()) + "-" + std::to_string(++starts);
     sockets_.push_back(socket_);
-    std::string command = "cd " + dir_ + " && TERM=xterm " + QWED_PROGRAM + " " + arguments +
+    std::filesystem::create_directories(dir_ + "/home");
+    std::filesystem::create_directories(dir_ + "/tmp");
+    std::string command = "cd " + dir_ + " && HOME=" + dir_ + "/home TMPDIR=" + dir_ +
+                          "/tmp TERM=xterm " + environment + " " + QWED_PROGRAM + " " + arguments +
                           " 2>err; echo exit=$? >>err; sleep 60";
     Shell("tmux -L " + socket_ + " -f /dev/null new-session -d -x " + std::to_string(columns) +
           " -y " + std::to_string(rows) + " '" + command + "'");
@@ -132,6 +141,26 @@ class QwedTerminal : public ScratchDirTest {
     }
     ADD_FAILURE() << name << " never held: " << text << "\n" << Get(name);
     return false;
+  }
+
+  // Sends a signal (TERM, HUP) to the qwed of the current session.
+  void Signal(const std::string& name) {
+    std::string shell = Shell("tmux -L " + socket_ + " list-panes -F '#{pane_pid}'");
+    Shell("kill -" + name + " $(pgrep -P " + shell.substr(0, shell.find('\n')) + " qwed)");
+  }
+
+  // The settings that preload disk_faults (see tests/support/disk_faults.cc).
+  static std::string DiskFaults(const std::string& settings) {
+    const char* asan = getenv("ASAN_OPTIONS");
+    return std::string("LD_PRELOAD=") + DISK_FAULTS_PATH + " ASAN_OPTIONS=" + (asan ? asan : "") +
+           ":verify_asan_link_order=0 " + settings;
+  }
+
+  std::string RealDir() { return std::filesystem::canonical(dir_).string(); }
+
+  static unsigned ModeOf(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
   }
 
   std::string socket_;
@@ -243,6 +272,182 @@ TEST_F(QwedTerminal, ATerminationSignalSavesModifiedTextsBesideTheirFiles) {
   EXPECT_NE(Get("err").find("WORK.ASM was modified: its text is saved in WORK-1.SAV"),
             std::string::npos)
       << Get("err");
+}
+
+// A disk with room for a backup copy but not for the new text: the save says
+// why it failed, and answering Y to "Overwrite without .BAK ?" still never
+// removes the file. The rescue then finds room in $HOME and is found again.
+TEST_F(QwedTerminal, ANearlyFullDiskKeepsTheFileTheTextAndRescuesItElsewhere) {
+  std::string old;
+  for (int i = 0; i < 100; ++i) old += "\tLD A," + std::to_string(i % 10) + "\t; line\r\n";
+  Put("t.asm", old);
+  const std::string room = std::to_string(old.size() + 100);
+  Start("t.asm", 80, 25, DiskFaults("TARN_FULL_DIR=" + RealDir() + " TARN_FULL_ROOM=" + room));
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  const std::string typed(200, 'n');
+  Text(typed);
+  ASSERT_TRUE(WaitFor("Lgth:" + std::to_string(old.size() + 200) + "/"));
+  Keys("C-k s");
+  ASSERT_TRUE(WaitFor("Write error! Overwrite without .BAK ? (Y = accepts)"));
+  EXPECT_NE(Screen().find("(No space left on device)"), std::string::npos) << Screen();
+  Keys("y");
+  ASSERT_TRUE(WaitFor("Write error! Press a key..."));
+  EXPECT_NE(Screen().find("Write error! Press a key... (No space left on device)"),
+            std::string::npos)
+      << Screen();
+  EXPECT_EQ(Get("t.asm"), old);
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Signal("HUP");
+  ASSERT_TRUE(WaitForFile("err", "exit="));
+  EXPECT_EQ(Get("t.asm"), old);
+  EXPECT_EQ(Get("home/t.sav"), typed + old);
+  EXPECT_NE(
+      Get("err").find("T.ASM was modified: its text is saved in " + RealDir() + "/home/t.sav"),
+      std::string::npos)
+      << Get("err");
+  // Opened again, the file's status line names the rescue copy until a key
+  // comes, which runs as ever.
+  Start("t.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM  Newer rescue copy: " + RealDir() + "/home/t.sav"));
+  Keys("End");
+  ASSERT_TRUE(WaitFor("Col:23"));
+  EXPECT_EQ(Screen().find("Newer rescue copy"), std::string::npos) << Screen();
+}
+
+// A directory the user may not write: the save says why, and a hangup puts
+// the text in $HOME.
+TEST_F(QwedTerminal, InADirectoryThatCannotBeWrittenTheTextGoesToHome) {
+  Put("t.asm", "text\r\n");
+  Start("t.asm", 80, 25, DiskFaults("TARN_READONLY_DIR=" + RealDir()));
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Text("changed ");
+  ASSERT_TRUE(WaitFor("changed text"));
+  Keys("C-k s");
+  ASSERT_TRUE(WaitFor("Rename error! Press a key..."));
+  EXPECT_NE(Screen().find("Rename error! Press a key... (Permission denied)"), std::string::npos)
+      << Screen();
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Signal("HUP");
+  ASSERT_TRUE(WaitForFile("err", "exit="));
+  EXPECT_EQ(Get("t.asm"), "text\r\n");
+  EXPECT_EQ(Get("home/t.sav"), "changed text\r\n");
+  EXPECT_NE(Get("err").find("its text is saved in " + RealDir() + "/home/t.sav"), std::string::npos)
+      << Get("err");
+}
+
+// A termination signal while a command runs or its "Press a key..." waits
+// rescues the text at once, before a shutdown's SIGKILL could come.
+TEST_F(QwedTerminal, ATerminationSignalDuringACommandRescuesAtOnce) {
+  struct Case {
+    const char* command;
+    const char* shown;  // what is on the screen while qwed waits
+  } cases[] = {
+      {"true", "Press a key..."},
+      {"echo started; sleep 50", "started"},
+  };
+  for (const Case& c : cases) {
+    Put("t.asm", "text\r\n");
+    std::filesystem::remove(std::filesystem::path(dir_) / "t.sav");
+    std::filesystem::remove(std::filesystem::path(dir_) / "err");
+    Start("t.asm");
+    ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+    Text("changed ");
+    ASSERT_TRUE(WaitFor("changed text"));
+    Keys("C-k o");
+    ASSERT_TRUE(WaitFor("Command line:"));
+    Text(c.command);
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor(c.shown));
+    Signal("TERM");
+    ASSERT_TRUE(WaitForFile("err", "exit=")) << c.command;
+    EXPECT_EQ(Get("t.sav"), "changed text\r\n") << c.command;
+  }
+}
+
+// Two editors on one file: the second save asks before it overwrites what
+// the first one saved meanwhile.
+TEST_F(QwedTerminal, ASaveAsksBeforeOverwritingAFileChangedOnDisk) {
+  Put("t.asm", "first\r\n");
+  Start("t.asm");
+  const std::string first = socket_;
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Start("t.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Text("B: ");
+  Keys("C-k s");
+  ASSERT_TRUE(WaitForFile("t.asm", "B: first"));
+  socket_ = first;
+  Text("A: ");
+  ASSERT_TRUE(WaitFor("A: first"));
+  Keys("C-k s");
+  ASSERT_TRUE(WaitFor("File changed on disk! Overwrite ? (Y/N)"));
+  Keys("n");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  EXPECT_EQ(Get("t.asm"), "B: first\r\n");
+  Keys("C-k s");
+  ASSERT_TRUE(WaitFor("File changed on disk! Overwrite ? (Y/N)"));
+  Keys("y");
+  ASSERT_TRUE(WaitForFile("t.asm", "A: first"));
+  EXPECT_EQ(Get("t.asm"), "A: first\r\n");
+  EXPECT_EQ(Get("t.bak"), "B: first\r\n");
+  // Saved by this editor, the file is its own again: no question.
+  Text("again ");
+  Keys("C-k s");
+  ASSERT_TRUE(WaitForFile("t.asm", "A: again first"));
+}
+
+// A private file stays private in its new copy, its backup and its rescue
+// copy; a file with a second name is saved under both; owner, group and
+// extended attributes stay with a saved file.
+TEST_F(QwedTerminal, ASaveKeepsModeLinksOwnerAndAttributes) {
+  Put("t.asm", "text\r\n");
+  const std::string path = dir_ + "/t.asm";
+  chmod(path.c_str(), 0600);
+  ASSERT_EQ(link(path.c_str(), (dir_ + "/other.asm").c_str()), 0);
+  Start("t.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 T.ASM"));
+  Text("saved ");
+  Keys("C-k s");
+  ASSERT_TRUE(WaitForFile("t.asm", "saved text"));
+  EXPECT_EQ(Get("other.asm"), "saved text\r\n");
+  EXPECT_EQ(Get("t.bak"), "text\r\n");
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(ModeOf(dir_ + "/t.bak"), 0600u);
+  Text("rescued ");
+  ASSERT_TRUE(WaitFor("saved rescued text"));
+  Signal("TERM");
+  ASSERT_TRUE(WaitForFile("err", "exit="));
+  EXPECT_EQ(Get("t.sav"), "saved rescued text\r\n");
+  EXPECT_EQ(ModeOf(dir_ + "/t.sav"), 0600u);
+
+  // A file of another owner (where this user may give files away) with an
+  // extended attribute, where the file system keeps them.
+  Put("p.asm", "plain\r\n");
+  const std::string plain = dir_ + "/p.asm";
+  chmod(plain.c_str(), 0640);
+  const bool owned = chown(plain.c_str(), 4321, 4321) == 0;
+  const bool attributed = setxattr(plain.c_str(), "user.tarn", "kept", 4, 0) == 0;
+  std::filesystem::remove(std::filesystem::path(dir_) / "err");
+  Start("p.asm");
+  ASSERT_TRUE(WaitFor("QWED 3-0 P.ASM"));
+  Text("new ");
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("p.asm"), "new plain\r\n");
+  EXPECT_EQ(ModeOf(plain), 0640u);
+  struct stat info {};
+  ASSERT_EQ(stat(plain.c_str(), &info), 0);
+  if (owned) {
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4321u);
+  }
+  if (attributed) {
+    char value[16] = {};
+    EXPECT_EQ(getxattr(plain.c_str(), "user.tarn", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+  }
 }
 
 TEST_F(QwedTerminal, BadInputs) {

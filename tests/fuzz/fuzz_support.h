@@ -46,8 +46,9 @@ inline void RemoveScratch() {
   std::filesystem::remove_all(ScratchPath(), ignored);
 }
 
-// Makes the scratch directory and the host settings. Drive C: is the scratch
-// directory, so a DOS name from the root stays inside it; the printer is
+// Makes the scratch directory and the host settings. Drive C:, $HOME and
+// $TMPDIR are the scratch directory, so a DOS name from the root (and a
+// rescue copy) stays inside it; the printer is
 // /dev/null, the command processor /bin/true, and standard input is empty,
 // so that no input reaches a device, a printer spooler or a shell.
 inline void EnterScratch() {
@@ -64,6 +65,8 @@ inline void EnterScratch() {
   setenv("SHELL", "/bin/true", 1);
   setenv("SOURCE_DATE_EPOCH", "850556112", 1);
   setenv("TARN", "", 1);
+  setenv("HOME", pattern, 1);  // where a rescue copy could go
+  setenv("TMPDIR", pattern, 1);
   if (std::freopen("/dev/null", "r", stdin) == nullptr) std::abort();
   std::atexit(RemoveScratch);
 }
