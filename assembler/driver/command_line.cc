@@ -132,12 +132,11 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   }
   as.SourceName = as.CurrentFileName;
   NoteFileRead(as, as.files.source);
-  const bool lfOnly = as.files.source.lineEnd == "\n";
 
   if (!FindOption(as, 'R')) {
     as.opt.AnnotateSource = true;
-    CreateRunOutput(as, as.files.annotated, ReplaceExtension(as.SourceName, ".AST"));
-    as.files.annotated.lfOnly = lfOnly;
+    CreateAnnotatedCopy(as, as.files.annotated, as.files.source, as.files.sourceStamp,
+                        as.SourceName, ReplaceExtension(as.SourceName, ".AST"));
   }
   if (!FindOption(as, 'V')) {
     as.opt.ObjectOn = true;
@@ -171,7 +170,7 @@ void ParseCommandLine(Assembler& as, const std::vector<std::string>& args) {
   }
   if (int x = FindOption(as, 'X')) {
     as.opt.XrefOn = true;
-    CreateRunOutput(as, as.files.xref, NameBeforeOption(as, x, ".XRF"));
+    CreateRunWorkFile(as, as.files.xref, NameBeforeOption(as, x, ".XRF"));
     as.XrefName = as.CurrentFileName;
   }
   int e = FindOption(as, 'E');

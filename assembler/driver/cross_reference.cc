@@ -14,6 +14,7 @@
 #include "assembler/source/scanner.h"
 #include "assembler/source/symbol_table.h"
 #include "assembler/state/assembler.h"
+#include "common/host_args.h"
 #include "common/memory.h"
 #include "common/text.h"
 
@@ -127,17 +128,28 @@ bool InsertXrefLine(Symbol& symbol, uint16_t line, std::deque<XrefLine>& nodes) 
 
 void WriteCrossReference(Assembler& as) {
   if (!as.opt.ListingOn) {
+    // The table's listing is named after the cross reference: a host path
+    // takes ".lst" for its extension.
     as.CurrentFileName =
-        as.XrefName.substr(0, as.XrefName.size() - std::min<size_t>(3, as.XrefName.size())) + "LST";
-    if (!CreateOutputFile(as.files.listing.file, as.CurrentFileName)) ReportError(as, 105);
+        as.HostNames
+            ? HostExtension(as.XrefName, ".lst")
+            : as.XrefName.substr(0, as.XrefName.size() - std::min<size_t>(3, as.XrefName.size())) +
+                  "LST";
+    CreateRunOutput(as, as.files.listing, as.CurrentFileName);
     as.opt.ListingOn = true;
   }
   as.opt.XrefOn = false;
-  CloseOrFail(as, as.files.xref, 'X');
-  if (as.OutputFailed) throw FatalStop{0};  // a cut work file gives no true table
+  // The records are read back from the work file, which has no name.
   InputFile xref;
-  as.CurrentFileName = as.XrefName;
-  if (!OpenInputFile(xref, as.XrefName)) ReportError(as, 104);
+  if (!ReadWorkFile(as.files.xref.file, xref)) {
+    if (as.files.xref.file.failed) {
+      // A cut work file gives no true table.
+      ReportFileFailure(as, "Close", 'X');
+      FailIo(as, as.XrefName, xref.error);
+    }
+    as.CurrentFileName = as.XrefName;
+    ReportError(as, 104);
+  }
   as.ListThisLine = true;
 
   WriteConsoleText(as, "\nCross reference      " +
@@ -181,10 +193,10 @@ void WriteCrossReference(Assembler& as) {
       if (first) ++xrefSymbols;
     }
   }
+  const bool readFailed = xref.failed;
   CloseInputFile(xref);
+  if (readFailed) FailIo(as, "Read error: " + as.XrefName, xref.error);
   WriteConsoleText(as, "\n");
-  std::string error;
-  if (!DeleteFile(as.XrefName, error)) ReportFileFailure(as, "Delete", 'X');
 
   WriteConsoleText(as, "Write xref to listing file ");
   as.ConsoleAtLineStart = false;

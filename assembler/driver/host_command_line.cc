@@ -189,8 +189,8 @@ void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args) {
   const std::string& source = as.SourceName;
 
   if (as.opt.AnnotateSource) {
-    CreateRunOutput(as, as.files.annotated, HostExtension(source, ".ast"));
-    as.files.annotated.lfOnly = as.files.source.lineEnd == "\n";
+    CreateAnnotatedCopy(as, as.files.annotated, as.files.source, as.files.sourceStamp, source,
+                        HostExtension(source, ".ast"));
   }
   if (as.opt.ObjectOn) {
     CreateRunOutput(as, as.files.object,
@@ -206,7 +206,7 @@ void ParseHostCommandLine(Assembler& as, const std::vector<std::string>& args) {
   }
   if (line.xref.wanted) {
     as.opt.XrefOn = true;
-    CreateRunOutput(as, as.files.xref, OutputName(line.xref, source, ".xrf"));
+    CreateRunWorkFile(as, as.files.xref, OutputName(line.xref, source, ".xrf"));
     as.XrefName = as.CurrentFileName;
   }
   if (line.errorFile.wanted || line.copy.wanted) {

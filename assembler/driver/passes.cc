@@ -53,7 +53,7 @@ void CopyToAnnotated(Assembler& as) {
       WriteFileLine(as, as.files.insertAnnotated);
       NoteCopiedLine(as, as.files.insertAnnotated);
     }
-  } else if (as.opt.AnnotateSource) {
+  } else if (IsOpen(as.files.annotated)) {
     WriteFileLine(as, as.files.annotated);
     NoteCopiedLine(as, as.files.annotated);
   }

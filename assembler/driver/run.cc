@@ -8,16 +8,48 @@
 #include "assembler/source/scanner.h"
 #include "assembler/state/assembler.h"
 
+namespace {
+
+// The object module and its make rule (--deps) take their places together
+// or not at all: the rule is written and on the disk before the module is
+// put in place, and a module whose rule then cannot follow is removed again.
+// Without errors a complete run keeps its module; with errors it is deleted
+// (and the rule still written); a run stopped early leaves the old one.
+void FinishObject(Assembler& as) {
+  AsmOutput& object = as.files.object;
+  const bool withRule = as.RunCompleted && !as.report.DepsFile.empty();
+  OutputFile rule;
+  if (withRule && !WriteMakeRule(as, rule)) {
+    as.OutputFailed = true;
+    DiscardOrReport(as, object, 'M');
+    return;
+  }
+  bool placed = false;
+  if (!as.RunCompleted && as.ErrorCount == 0) {
+    DiscardOrReport(as, object, 'M');
+  } else if (as.ErrorCount != 0) {
+    DeleteOrReport(as, object, 'M');
+  } else if (IsOpen(object) && !(placed = CloseOrFail(as, object, 'M'))) {
+    DiscardOutput(rule);
+    return;
+  }
+  if (withRule && !PlaceMakeRule(as, rule)) {
+    as.OutputFailed = true;
+    if (placed) DeleteOutput(object.file);
+  }
+}
+
+}  // namespace
+
 void FinishFiles(Assembler& as) {
   AsmFiles& f = as.files;
+  CloseInputFile(f.source);
   // The annotated copy replaces the source by one rename, so the text
   // always exists under a name.
-  if (as.RunCompleted && as.opt.AnnotateSource && as.SourceChanged) {
-    CloseInputFile(f.source);
-    ReplaceWithCopy(as, f.annotated, as.SourceName, 'B', 'A');
+  if (as.RunCompleted && as.opt.AnnotateSource && as.SourceChanged && IsOpen(f.annotated)) {
+    ReplaceWithCopy(as, f.annotated, f.sourceStamp, as.SourceName, 'B', 'A');
   } else {
-    CloseInputFile(f.source);
-    DeleteOrReport(as, f.annotated, 'B');
+    DiscardOrReport(as, f.annotated, 'B');
   }
   if (as.ErrorCount > 0 || as.opt.AsmCopyOn) {
     CloseOrFail(as, f.errorFile, 'M');
@@ -25,15 +57,9 @@ void FinishFiles(Assembler& as) {
     DeleteOrReport(as, f.errorFile, 'M');
   }
   CloseInputFile(f.support);
-  // An object module exists only after a complete run without errors: a
-  // run stopped by a fatal error leaves no partial module behind.
-  if (as.ErrorCount == 0 && as.RunCompleted) {
-    CloseOrFail(as, f.object, 'M');
-  } else {
-    DeleteOrReport(as, f.object, 'M');
-  }
+  FinishObject(as);
   CloseOrFail(as, f.listing, 'L');
-  CloseOrFail(as, f.xref, 'X');
+  DiscardOutput(f.xref.file);  // the work file has no name
   CloseOrFail(as, f.symbolFile, 'R');
   if (as.InsertActive) CloseInsert(as);
 }
@@ -45,7 +71,6 @@ int RunAssembler(Assembler& as, const std::vector<std::string>& args) {
     RunPasses(as);
     FinishFiles(as);
     if (as.OutputFailed) return 4;
-    if (!as.report.DepsFile.empty() && !WriteMakeRule(as)) return 4;
     return as.ErrorCount != 0 ? 1 : 0;
   } catch (const UsageStop&) {
     FinishFiles(as);

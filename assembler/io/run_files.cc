@@ -24,7 +24,66 @@ bool IsExtensionChar(unsigned char c) {
 
 void CreateRunOutput(Assembler& as, AsmOutput& out, const std::string& name) {
   as.CurrentFileName = name;
-  if (!CreateOutputFile(out.file, name)) ReportError(as, 105);
+  if (!CreatePrivateOutput(out.file, name)) ReportError(as, 105);
+}
+
+void CreateRunWorkFile(Assembler& as, AsmOutput& out, const std::string& name) {
+  as.CurrentFileName = name;
+  std::string error;
+  if (!CanCreateFile(name, error) || !CreateWorkFile(out.file, name)) ReportError(as, 105);
+}
+
+void CreateAnnotatedCopy(Assembler& as, AsmOutput& copy, const InputFile& original,
+                         FileStamp& stamp, const std::string& originalName,
+                         const std::string& copyName) {
+  as.CurrentFileName = copyName;
+  stamp = StampOfInput(original);
+  if (!stamp.regular) return;
+  // The copy's own name must be free for a file: it is kept there when the
+  // original changes during the run.
+  std::string error;
+  if (!CanCreateFile(copyName, error) ||
+      !CreateReplacementCopy(copy.file, originalName, copyName)) {
+    ReportError(as, 105);
+  }
+  copy.lfOnly = original.lineEnd == "\n";
+}
+
+namespace {
+
+// The directory a host path lies in, resolved; empty when there is none.
+std::string RealDirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return RealHostPath(".");
+  return RealHostPath(slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool NameBeginsWithDot(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return path[slash == std::string::npos ? 0 : slash + 1] == '.';
+}
+
+}  // namespace
+
+bool MayRewriteInsert(Assembler& as, const InputFile& insert) {
+  if (!StampOfInput(insert).regular) return false;
+  const std::string real = RealHostPath(insert.hostPath);
+  if (real.empty() || NameBeginsWithDot(real) || NameBeginsWithDot(insert.hostPath)) return false;
+  const std::string& source = as.files.source.hostPath;
+  if (IsInsideDirectory(real, RealHostPath(".")) ||
+      IsInsideDirectory(real, RealDirectoryOf(source)) ||
+      IsInsideDirectory(real, RealDirectoryOf(RealHostPath(source)))) {
+    return true;
+  }
+  const std::string& list = as.InsertDirs;
+  size_t start = 0;
+  for (size_t semi; (semi = list.find(';', start)) != std::string::npos; start = semi + 1) {
+    if (semi > start &&
+        IsInsideDirectory(real, RealDirectoryPath(list.substr(start, semi - start)))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void NoteFileRead(Assembler& as, const InputFile& file) {
@@ -142,28 +201,49 @@ void ReportCloseFailure(Assembler& as, const OutputFile& file, char code) {
 
 }  // namespace
 
-void CloseOrFail(Assembler& as, AsmOutput& out, char code) {
-  if (out.file.open && !CloseOutputFile(out.file)) ReportCloseFailure(as, out.file, code);
+bool CloseOrFail(Assembler& as, AsmOutput& out, char code) {
+  if (!out.file.open) return true;
+  const Placement placed = PlaceOutput(out.file);
+  if (placed == Placement::Placed && !out.file.failed) return true;
+  ReportCloseFailure(as, out.file, code);
+  return placed == Placement::Placed;
 }
 
 void DeleteOrReport(Assembler& as, AsmOutput& out, char code) {
   // Nothing of a file about to be deleted needs to reach the disk first.
-  if (out.file.open && !DiscardOutputFile(out.file)) ReportFileFailure(as, "Delete", code);
+  if (out.file.open && !DeleteOutput(out.file)) ReportFileFailure(as, "Delete", code);
 }
 
-void ReplaceWithCopy(Assembler& as, AsmOutput& copy, const std::string& original, char copyCode,
-                     char originalCode) {
-  if (!CloseOutputFile(copy.file, true)) {
-    ReportCloseFailure(as, copy.file, copyCode);
-    WriteConsoleText(as, original + " is left as it was\n");
-    return;
+void DiscardOrReport(Assembler& as, AsmOutput& out, char code) {
+  if (out.file.open && !DiscardOutput(out.file)) ReportFileFailure(as, "Delete", code);
+}
+
+void ReplaceWithCopy(Assembler& as, AsmOutput& copy, const FileStamp& stamp,
+                     const std::string& original, char copyCode, char originalCode) {
+  OutputFile& file = copy.file;
+  switch (PlaceOutput(file, &stamp)) {
+    case Placement::Placed:
+      if (file.failed) ReportCloseFailure(as, file, copyCode);
+      return;
+    case Placement::NotWritten:
+      ReportCloseFailure(as, file, copyCode);
+      break;
+    case Placement::NotPlaced:
+      ReportFileFailure(as, "Rename", originalCode);
+      WriteConsoleText(as, original + ": " + file.error + "\n");
+      as.OutputFailed = true;
+      break;
+    case Placement::Changed:
+      // Another program (an editor, a parallel run) wrote the file since it
+      // was read: its text stays, the copy goes beside it.
+      WriteConsoleText(as, original + " was changed during the run and is left as it is\n");
+      if (MoveOutput(file, file.name)) {
+        WriteConsoleText(as, "Its annotated copy is " + file.name + "\n");
+      } else {
+        WriteConsoleText(as, file.name + ": " + file.error + "\n");
+        as.OutputFailed = true;
+      }
+      return;
   }
-  std::string error;
-  if (!ReplaceFile(copy.file.name, original, error)) {
-    ReportFileFailure(as, "Rename", originalCode);
-    WriteConsoleText(as, original + ": " + error + "\n");
-    as.OutputFailed = true;
-    std::string ignored;
-    DeleteFile(copy.file.name, ignored);  // gone already when only the sync failed
-  }
+  WriteConsoleText(as, original + " is left as it was\n");
 }

@@ -17,6 +17,7 @@
 #include "assembler/source/line_copy.h"
 #include "assembler/source/scanner.h"
 #include "assembler/state/assembler.h"
+#include "common/host_args.h"
 #include "common/text.h"
 
 namespace {
@@ -197,14 +198,10 @@ void CloseInsert(Assembler& as) {
     as.InsertAnnotated = false;
     if (as.InsertAtEnd && as.InsertChanged) {
       // The copy replaces the insert file in one rename: the text always has
-      // a name. A private temporary is renamed into place by its close.
-      if (as.files.insertAnnotated.file.tempPath.empty()) {
-        ReplaceWithCopy(as, as.files.insertAnnotated, as.InsertName, 'J', 'I');
-      } else {
-        CloseOrFail(as, as.files.insertAnnotated, 'J');
-      }
+      // a name.
+      ReplaceWithCopy(as, as.files.insertAnnotated, as.files.insertStamp, as.InsertName, 'J', 'I');
     } else {
-      DeleteOrReport(as, as.files.insertAnnotated, 'J');
+      DiscardOrReport(as, as.files.insertAnnotated, 'J');
     }
   }
   ConsoleLineEnd(as);
@@ -233,20 +230,17 @@ void InsertDirective(Assembler& as) {
     ScanName(as);
     if (as.opt.AnnotateSource) readOnly = as.NameBuffer == "READONLY";
   }
+  // Only a file the user handed over is rewritten (see MayRewriteInsert);
+  // any other insert file is read as if READONLY had been written.
+  if (!readOnly && !MayRewriteInsert(as, as.files.insert)) readOnly = true;
   if (!as.SecondPass && as.opt.ListingOn && as.ListThisLine) {
     WriteTocEntry(as, ".INS", as.InsertName + (readOnly ? ",READONLY" : ""));
   }
   if (as.SecondPass && !readOnly) {
-    as.CurrentFileName = ReplaceExtension(as.InsertName, ".AST");
-    // PROG.ASM inserting PROG.INC: the source's copy has that name already.
-    // The insert's copy is then a private temporary that takes the insert's
-    // place at its close, so that neither copy overwrites the other.
-    OutputFile& copy = as.files.insertAnnotated.file;
-    bool created = IsOpenOutput(as.files.annotated.file, as.CurrentFileName)
-                       ? CreateOutputFile(copy, as.InsertName, true)
-                       : CreateOutputFile(copy, as.CurrentFileName);
-    if (!created) ReportError(as, 105);
-    as.files.insertAnnotated.lfOnly = as.files.insert.lineEnd == "\n";
+    const std::string copyName = as.HostNames ? HostExtension(as.InsertName, ".ast")
+                                              : ReplaceExtension(as.InsertName, ".AST");
+    CreateAnnotatedCopy(as, as.files.insertAnnotated, as.files.insert, as.files.insertStamp,
+                        as.InsertName, copyName);
     as.InsertAnnotated = true;
   }
   as.SavedCondDepth = as.CondDepth;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/files.h"
+#include "common/safe_files.h"
 
 struct Assembler;
 
@@ -19,6 +20,9 @@ struct AsmOutput {
 struct AsmFiles {
   InputFile source, insert, support;
   AsmOutput annotated, insertAnnotated, object, listing, xref, symbolFile, errorFile;
+  // The versions of the source and the insert file that their annotated
+  // copies were made from: a file changed since is not replaced.
+  FileStamp sourceStamp, insertStamp;
 };
 
 // Writes text to an open output; "\r\n" becomes "\n" when lfOnly. Nothing

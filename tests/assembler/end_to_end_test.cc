@@ -1,67 +1,15 @@
 // The real program on real files: --help and --version, exit codes, and a
 // run killed at random moments never leaves the source lost or half written.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <map>
 #include <random>
 #include <thread>
 
-#include "tests/assembler/asm_fixture.h"
-
-extern char** environ;
+#include "tests/assembler/program_fixture.h"
 
 namespace {
-
-struct ProgramRun {
-  int code = -1;
-  std::string out, err;
-};
-
-class ProgramTest : public AsmTest {
- protected:
-  // Starts astarn with the words of a command line; `environment` lines
-  // ("NAME=value") are added to this process's environment.
-  pid_t Start(const std::vector<std::string>& args,
-              const std::vector<std::string>& environment = {}) {
-    std::vector<std::string> settings = environment;
-    std::vector<char*> envp;
-    for (std::string& e : settings) envp.push_back(e.data());
-    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
-    envp.push_back(nullptr);
-    std::vector<char*> argv;
-    std::string program = ASTARN_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-  }
-
-  ProgramRun Execute(const std::vector<std::string>& args) {
-    pid_t pid = Start(args);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ProgramRun run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Get("out.txt");
-    run.err = Get("err.txt");
-    std::filesystem::remove(dir_ + "/out.txt");
-    std::filesystem::remove(dir_ + "/err.txt");
-    return run;
-  }
-};
 
 TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput) {
   ProgramRun help = Execute({"--help"});

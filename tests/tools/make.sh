@@ -51,4 +51,20 @@ touch -d '+10 seconds' prog.muf
 make -s > make.out 2>&1 && fail "make went on after lodgen failed"
 grep -q 'Checksum error' lodgen.out || fail "lodgen did not report the checksum: $(cat lodgen.out)"
 test ! -e prog.hex || fail "a prog.hex was left after lodgen failed"
+# Names make reads only when escaped: blanks, "#", "$", "%" and "|" in the
+# directories of the source, the object module and an insert file. The
+# rule is up to date after the run, and touching the insert file behind
+# such a name rebuilds.
+odd='odd dir #1 $x %y |z'
+mkdir -p "$odd/inc %1"
+printf '%s\n' '        .INS    PARTS.INS' '        .8      PART' '        .END' > "$odd/src.asm"
+printf '%s\n' 'PART = 1' > "$odd/inc %1/parts.ins"
+"$astarn" -r -I "$odd/inc %1" -o "$odd/out %2.muf" --deps=odd.d "$odd/src.asm" > odd.out ||
+	fail "astarn on odd names: $(cat odd.out)"
+printf '%s\n' 'include odd.d' '%.muf: ; @echo rebuild' > odd.mk
+make -q -f odd.mk "$odd/out %2.muf" || fail "the rule of odd names is not up to date: $(cat odd.d)"
+touch -d '+12 seconds' "$odd/inc %1/parts.ins"
+status=0
+make -q -f odd.mk "$odd/out %2.muf" 2> make.out || status=$?
+[ "$status" -eq 1 ] || fail "make does not see the insert file behind odd names ($status): $(cat odd.d make.out)"
 echo "make ok"
