@@ -222,7 +222,14 @@ void ScrollWindowUp(Editor& editor) {
 void ScrollWindowDown(Editor& editor) {
   WindowSlot& slot = Current(editor);
   slot.top = PrevLineStart(slot, slot.top);
-  slot.bottom = PrevLineStart(slot, slot.bottom);
+  if (slot.bottom < slot.length) {
+    slot.bottom = PrevLineStart(slot, slot.bottom);
+  } else {
+    // The last row may have shown the empty line after a final line end,
+    // which starts at length too: bottom is counted from top.
+    slot.bottom = slot.top;
+    for (int r = 2; r <= slot.lastRow; ++r) slot.bottom = NextLineStart(slot, slot.bottom);
+  }
   editor.dirtyRows = ((editor.dirtyRows << 1) | RowBit(2)) & TextRowMask(slot);
   ScrollRowsDown(editor.screen, ScreenRowOf(editor, 2), ScreenRowOf(editor, slot.lastRow),
                  TextAttr);

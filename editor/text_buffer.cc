@@ -99,8 +99,11 @@ void ComputeBottom(WindowSlot& slot) {
   int32_t bottom = slot.top;
   for (int i = 0; i < rows; ++i) bottom = NextLineStart(slot, bottom);
   if (bottom >= slot.length) {
+    // PrevLineStart of length skips the empty line after a final line end;
+    // the cursor standing there needs that line shown on the last row.
+    const int back = OnEmptyLastLine(slot) ? rows - 1 : rows;
     int32_t top = slot.length;
-    for (int i = 0; i < rows; ++i) top = PrevLineStart(slot, top);
+    for (int i = 0; i < back; ++i) top = PrevLineStart(slot, top);
     slot.top = top;
     bottom = slot.top;
     for (int i = 0; i < rows; ++i) bottom = NextLineStart(slot, bottom);

@@ -64,19 +64,6 @@ void TypeOrdinary(Editor& editor, unsigned char k, bool tabToWord) {
   InsertAtCursor(editor, k);
 }
 
-// The cursor can be shown on a row of the window.
-bool CursorOnARow(const WindowSlot& slot) {
-  int32_t p = slot.top;
-  for (int r = 2; r <= slot.lastRow; ++r) {
-    int32_t q = NextLineStart(slot, p);
-    if (p <= slot.cursor && (slot.cursor < q || (slot.cursor == slot.length && q == slot.length))) {
-      return true;
-    }
-    p = q;
-  }
-  return false;
-}
-
 void BreakLine(Editor& editor) {
   WindowSlot& slot = Current(editor);
   // The indentation to copy: the blanks at the line start, unless the line
@@ -92,7 +79,6 @@ void BreakLine(Editor& editor) {
     Beep(editor);
     return;
   }
-  const bool atTextEnd = slot.cursor == slot.length;
   ShiftMarkers(slot, slot.cursor, 2);
   InsertBytes(slot, slot.cursor, "\r\n");
   slot.cursor += 2;
@@ -101,23 +87,15 @@ void BreakLine(Editor& editor) {
   if (slot.cursorRow < slot.lastRow - 1) {
     ++slot.cursorRow;
     ComputeBottom(slot);
-    RowOfCursor(slot);
     RedrawRows(editor, slot.cursorRow - 1, slot.lastRow, LineStart(slot, slot.cursor - 2), true,
                false);
   } else {
+    // The window scrolls up one line; at the text's end it shows the new
+    // empty line on its last row.
     slot.top = NextLineStart(slot, slot.top);
     ComputeBottom(slot);
-    if (!atTextEnd) RowOfCursor(slot);
-    RedrawRows(editor, 2, slot.lastRow, slot.top, true, false);
-  }
-  if (atTextEnd && !CursorOnARow(slot)) {
-    // The empty line after the text's final line end cannot be shown at the
-    // bottom of a full window: the cursor stays on the line it closed.
-    slot.cursor = LineStart(slot, slot.cursor - 2);
-    --slot.lineNumber;
     RowOfCursor(slot);
-    UpdateStatusFields(editor, StatusLength | StatusLine | StatusColumn);
-    return;
+    RedrawRows(editor, 2, slot.lastRow, slot.top, true, false);
   }
   UpdateStatusFields(editor, StatusLength | StatusLine | StatusColumn);
   for (std::size_t i = 0; i < indent.size(); ++i) {

@@ -5,8 +5,7 @@
 namespace {
 
 std::string Text(const Editor& editor) {
-  const WindowSlot& slot = editor.windows[editor.currentWindow];
-  return std::string(slot.buffer->bytes.begin(), slot.buffer->bytes.begin() + slot.length);
+  return WindowText(editor);
 }
 
 std::string DeleteBuffer(const Editor& editor) {
@@ -23,6 +22,12 @@ struct EditCase {
 };
 
 const std::string kRight = "\0\x4d"s, kDown = "\0\x50"s, kEnd = "\0\x4f"s, kDel = "\0\x53"s;
+
+std::string Repeat(const std::string& key, int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += key;
+  return keys;
+}
 
 TEST(Typing, InsertOverwriteIndentAndCharacterEntry) {
   const EditCase cases[] = {
@@ -225,6 +230,69 @@ TEST(Redraw, TheScreenShowsTheText) {
   EXPECT_EQ(Row(editor, 3), "Xline 26");
   EXPECT_EQ(Row(editor, 25), "line 48");
   EXPECT_EQ(RowText(editor.screen, 1).substr(57, 13), "Line:26/2    ");
+}
+
+TEST(EmptyLastLine, TypingLineAfterLineKeepsTheCursorOnItsRow) {
+  // A new file typed line by line: after every key the screen shows the
+  // text and the cursor stands after what was typed, also once the lines
+  // no longer fit and the window scrolls.
+  Editor editor;
+  editor.screen = ScriptedScreen("");
+  editor.screen.scriptKeysWaiting = false;
+  SetUpTextWindow(editor, "");
+  std::string typed;
+  for (int i = 1; i <= 30; ++i) {
+    typed += 'l';
+    typed += std::to_string(i);
+    typed += '\r';
+  }
+  typed += "end";
+  for (char key : typed) {
+    RunKeys(editor, std::string(1, key));
+    SCOPED_TRACE("after " + Text(editor));
+    ExpectWindowShowsText(editor);
+    if (HasFatalFailure() || HasNonfatalFailure()) break;
+  }
+  EXPECT_EQ(Current(editor).lineNumber, 31);
+  EXPECT_EQ(Current(editor).cursorRow, 25);
+}
+
+TEST(EmptyLastLine, TheCursorThereIsShownOnARowOfItsOwn) {
+  const std::string kUp = "\0\x48"s, kCtrlEnd =
+                                         "\x11"
+                                         "c";
+  const struct {
+    const char* what;
+    std::string text, keys;
+  } cases[] = {
+      {"Enter at the end of a short text", "hi", kEnd + "\r"},
+      {"Enter after 23 lines: the new line is on the last row", NumberedLines(22) + "x",
+       kCtrlEnd + kEnd + "\r"},
+      {"Enter on the last row", NumberedLines(39) + "x", kCtrlEnd + kEnd + "\r"},
+      {"Enter on the last row, then typing", NumberedLines(39) + "x", kCtrlEnd + kEnd + "\r\ryz\r"},
+      {"Right from the end of the last row", NumberedLines(40), kCtrlEnd + kEnd + kRight},
+      {"Right onto it, then typing", NumberedLines(40), kCtrlEnd + kEnd + kRight + "ab"},
+      {"up to the first row and back down", NumberedLines(39) + "x",
+       kCtrlEnd + kEnd + "\r" + Repeat(kUp, 26) + Repeat(kDown, 26)},
+      {"the block end there (^QK)", NumberedLines(60),
+       kCtrlEnd + kEnd + kRight +
+           "\x0b"
+           "k\x11r\x11"
+           "k"},
+      {"found at the text's end", NumberedLines(60),
+       "\x11"
+       "f60\x10\r\x10\n\r\r"},
+      {"^QC from there", NumberedLines(40), kCtrlEnd + kEnd + kRight + kCtrlEnd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = false;
+    SetUpTextWindow(editor, c.text);
+    RunKeys(editor, c.keys);
+    ExpectWindowShowsText(editor);
+  }
 }
 
 }  // namespace

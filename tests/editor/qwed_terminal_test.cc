@@ -93,6 +93,36 @@ class QwedTerminal : public ScratchDirTest {
     return false;
   }
 
+  // The screen cursor as "row,column", counted from 1.
+  std::string CursorAt() {
+    std::istringstream in(
+        Shell("tmux -L " + socket_ + " display-message -p '#{cursor_y} #{cursor_x}'"));
+    int row = 0, column = 0;
+    in >> row >> column;
+    return std::to_string(row + 1) + "," + std::to_string(column + 1);
+  }
+
+  // Waits until the text rows (2 to 25) are `rows` and the cursor stands at
+  // `cursor`; false after five seconds.
+  bool WaitForRows(const std::vector<std::string>& rows, const std::string& cursor) {
+    std::string screen;
+    for (int i = 0; i < 250; ++i) {
+      screen = Screen();
+      std::vector<std::string> shown;
+      std::istringstream lines(screen);
+      for (std::string line; std::getline(lines, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        shown.push_back(line);
+      }
+      shown.resize(25);
+      shown.erase(shown.begin());
+      if (shown == rows && CursorAt() == cursor) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "cursor " << CursorAt() << " (expected " << cursor << ")\n" << screen;
+    return false;
+  }
+
   bool WaitForFile(const std::string& name, const std::string& text) {
     for (int i = 0; i < 300; ++i) {
       if (Get(name).find(text) != std::string::npos) return true;
@@ -230,6 +260,44 @@ TEST_F(QwedTerminal, BadInputs) {
   ASSERT_TRUE(WaitForFile("err", "exit=0"));
   EXPECT_EQ(Get("exact.txt"), std::string(65520, 'e'));
   EXPECT_EQ(Get("binary.dat"), binary + binary);
+}
+
+TEST_F(QwedTerminal, TypingANewFileLineByLine) {
+  // After every key the screen shows the last 24 lines typed, the cursor
+  // after the last character, also once the window has to scroll.
+  Put("new.txt", "");
+  Start("new.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 NEW.TXT"));
+  std::vector<std::string> lines{""};
+  auto type = [&](char key) {
+    if (key == '\r') {
+      Keys("Enter");
+      lines.emplace_back();
+    } else {
+      Text(std::string(1, key));
+      lines.back() += key;
+    }
+    std::size_t first = lines.size() > 24 ? lines.size() - 24 : 0;
+    std::vector<std::string> rows(lines.begin() + static_cast<long>(first), lines.end());
+    std::string cursor =
+        std::to_string(rows.size() + 1) + "," + std::to_string(lines.back().size() + 1);
+    rows.resize(24);
+    return WaitForRows(rows, cursor);
+  };
+  std::string keys;
+  for (int i = 1; i <= 30; ++i) {
+    keys += 'l';
+    keys += std::to_string(i);
+    keys += '\r';
+  }
+  for (char key : keys + "end") ASSERT_TRUE(type(key)) << "after " << lines.size() << " lines";
+  EXPECT_NE(Screen().find("Line:31/24"), std::string::npos) << Screen();
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  std::string saved;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    saved += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+  EXPECT_EQ(Get("new.txt"), saved);
 }
 
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
