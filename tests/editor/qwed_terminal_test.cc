@@ -300,6 +300,24 @@ TEST_F(QwedTerminal, TypingANewFileLineByLine) {
   EXPECT_EQ(Get("new.txt"), saved);
 }
 
+TEST_F(QwedTerminal, TheDirectoryMaskIsShownAfterThePrompt) {
+  Put("a.txt", "x\r\n");
+  Put("zzfile.txt", "");
+  Start("a.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  Keys("C-k z");
+  ASSERT_TRUE(WaitFor("Dir mask:"));
+  Text("zz");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("kbytes free disk space."));
+  std::string screen = Screen();
+  EXPECT_EQ(screen.substr(0, screen.find('\n')), "Dir mask: ZZ*.*") << screen;
+  EXPECT_NE(screen.find("\nzzfile.txt"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("a.txt"), std::string::npos) << screen;
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+}
+
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
   Put("x.asm", "x\r\n");
   Start("x.asm", 70, 20);
