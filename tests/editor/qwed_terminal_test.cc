@@ -318,6 +318,33 @@ TEST_F(QwedTerminal, TheDirectoryMaskIsShownAfterThePrompt) {
   ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
 }
 
+TEST_F(QwedTerminal, ACommandRunsOnAClearedScreenAndWaitsOnItsLastRow) {
+  Put("a.txt", "x\r\n");
+  Start("a.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  for (const std::string word : {"first", "second"}) {
+    Keys("C-k o");
+    ASSERT_TRUE(WaitFor("Command line:"));
+    Text("echo " + word);
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("Press a key..."));
+    std::vector<std::string> rows;
+    std::istringstream lines(Screen());
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    rows.resize(25);
+    // The command and its output from the top of a cleared screen (nothing
+    // is left of the command before), a line end, the wait on row 25.
+    EXPECT_EQ(rows[0].substr(rows[0].find(' ') + 1), "-c echo " + word);
+    EXPECT_EQ(rows[1], word);
+    for (int r = 2; r < 24; ++r)
+      EXPECT_EQ(rows[static_cast<std::size_t>(r)], "") << "row " << r + 1;
+    EXPECT_EQ(rows[24], "Press a key...");
+    EXPECT_EQ(CursorAt(), "25,15");
+    Keys("Space");
+    ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  }
+}
+
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
   Put("x.asm", "x\r\n");
   Start("x.asm", 70, 20);
