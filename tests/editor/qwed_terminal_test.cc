@@ -345,6 +345,24 @@ TEST_F(QwedTerminal, ACommandRunsOnAClearedScreenAndWaitsOnItsLastRow) {
   }
 }
 
+TEST_F(QwedTerminal, ARepeatedMacroStuckOnTheLastLineStops) {
+  // Recorded on the first line, repeated from the second: Down stops on the
+  // last line, where the repetition would type X after X until the buffer
+  // is full.
+  Put("m.txt", "one\r\ntwo\r\nthree");
+  Start("m.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 M.TXT"));
+  Keys("C-q m Home");
+  Text("X");
+  Keys("Down C-q m C-k m");
+  ASSERT_TRUE(WaitFor("Macro makes no progress! Press a key..."));
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("Lgth:18/"));
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("m.txt"), "Xone\r\nXtwo\r\nXthree");
+}
+
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
   Put("x.asm", "x\r\n");
   Start("x.asm", 70, 20);
