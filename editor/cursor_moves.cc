@@ -81,7 +81,7 @@ void LineDown(Editor& editor) {
     ++slot.cursorRow;
     ++slot.lineNumber;
     UpdateStatusFields(editor, StatusLine);
-  } else if (slot.bottom < slot.length - 1) {
+  } else if (slot.bottom < slot.length) {
     ++slot.lineNumber;
     ScrollWindowUp(editor);
   } else if (OnEmptyLastLine(slot)) {
@@ -170,7 +170,7 @@ void CursorDown(Editor& editor) {
     ++slot.lineNumber;
     GoToColumn(editor);
     UpdateStatusFields(editor, StatusLine);
-  } else if (slot.bottom < slot.length - 1) {
+  } else if (slot.bottom < slot.length) {
     ++slot.lineNumber;
     ScrollUp(editor);
   }
