@@ -141,6 +141,10 @@ void ShowScreen(Screen& screen);
 // screen as the shell left it) and takes it back, drawing every cell again.
 void SuspendTerminalScreen(Screen& screen);
 void ResumeTerminalScreen(Screen& screen);
+// While the terminal is handed over: clears it, the cursor at the top left;
+// puts the cursor at the start of its last row (row 25 of an 80 x 25 one).
+void ClearHandedOverTerminal(Screen& screen);
+void CursorToLastTerminalRow(Screen& screen);
 // Gives the terminal back for good (also done at exit).
 void CloseTerminalScreen(Screen& screen);
 // The termination signal that arrived (SIGTERM, SIGHUP, SIGINT), or 0.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -287,6 +288,32 @@ void ResumeTerminalScreen(Screen& screen) {
   screen.view->repaintAll = true;
   gResized = 1;  // the size may have changed meanwhile
   ShowScreen(screen);
+}
+
+namespace {
+
+// Sends a terminal capability while the terminal is handed over.
+void SendCapability(const Screen& screen, const char* sequence) {
+  if (screen.view == nullptr || !screen.view->suspended) return;
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+  std::fflush(stdout);
+  putp(sequence);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void ClearHandedOverTerminal(Screen& screen) {
+  SendCapability(screen, tigetstr(const_cast<char*>("clear")));
+}
+
+void CursorToLastTerminalRow(Screen& screen) {
+  int rows = LINES;
+  winsize size{};
+  if (ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) rows = size.ws_row;
+  const char* address = tigetstr(const_cast<char*>("cup"));
+  if (address == nullptr || address == reinterpret_cast<char*>(-1)) return;
+  SendCapability(screen, tiparm(address, rows - 1, 0));
 }
 
 void CloseTerminalScreen(Screen& screen) {

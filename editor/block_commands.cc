@@ -177,7 +177,10 @@ void DeleteBlock(Editor& editor) {
   const int32_t oldCursor = slot.cursor;
   RemoveBlockText(slot);
   slot.modified = true;
-  if (slot.cursor != oldCursor) RecountLine(slot);
+  if (slot.cursor != oldCursor) {
+    RecountLine(slot);
+    slot.column = ColumnOfCursor(slot);
+  }
   ComputeBottom(slot);
   if (above) {
     UpdateStatusFields(editor, StatusLength | StatusLine);

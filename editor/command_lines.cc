@@ -43,10 +43,16 @@ struct CommandConsole {
     if (row < ScreenRows) ++row;
   }
 
-  // Writes the text, beeps and waits for a key. At the terminal the key is
-  // read in the terminal's own mode, the editor's screen still handed over.
-  void PressKey(std::string_view text) {
+  // Writes the text, beeps and waits for a key; `lastRow`: a line end
+  // first, then the text at the start of the last row. At the terminal the
+  // key is read in the terminal's own mode, the editor's screen still
+  // handed over.
+  void PressKey(std::string_view text, bool lastRow) {
     if (terminal) {
+      if (lastRow) {
+        std::fputs("\n", stdout);
+        CursorToLastTerminalRow(editor.screen);
+      }
       std::fwrite(text.data(), 1, text.size(), stdout);
       std::fputs("\a", stdout);
       std::fflush(stdout);
@@ -61,7 +67,7 @@ struct CommandConsole {
       std::fflush(stdout);
       return;
     }
-    PlaceScreenCursor(editor.screen, ScreenRows, 1);
+    PlaceScreenCursor(editor.screen, lastRow ? ScreenRows : row, 1);
     WriteAtCursor(editor, text, TextAttr);
     Beep(editor);
     ReadKey(editor);
@@ -171,7 +177,10 @@ void RunCommandText(Editor& editor, std::string_view typed) {
   ClearScreen(editor.screen, TextAttr);
   std::string command = ExpandCommandLine(typed, Current(editor).fileName, CommandsGoToShell());
   CommandConsole console{editor, !editor.screen.scripted};
-  if (console.terminal) SuspendTerminalScreen(editor.screen);
+  if (console.terminal) {
+    SuspendTerminalScreen(editor.screen);
+    ClearHandedOverTerminal(editor.screen);
+  }
   console.Line(CommandEcho(command));
   if (command.empty()) console.Line("Return to QWED by EXIT");
   ProgramEnd end;
@@ -180,12 +189,12 @@ void RunCommandText(Editor& editor, std::string_view typed) {
     end = RunCommandEnd(command, ProgramWait::UntilTermination);
   }
   if (!end.started) {
-    console.PressKey("Execute error " + std::to_string(StartErrorNumber(end.error)) +
-                     ". Press a key...");
+    console.PressKey(
+        "Execute error " + std::to_string(StartErrorNumber(end.error)) + ". Press a key...", false);
   } else if (!command.empty() && !end.leftRunning) {
     // A failed or killed command is reported by its own output; the editor
     // goes on either way.
-    console.PressKey("Press a key...");
+    console.PressKey("Press a key...", true);
   }
   if (console.terminal) ResumeTerminalScreen(editor.screen);
   ReadChangedTexts(editor);

@@ -23,17 +23,22 @@ void GoToColumn(Editor& editor) {
   }
 }
 
-void RowOfCursor(WindowSlot& slot) {
+bool RowOfCursor(WindowSlot& slot) {
   slot.cursorRow = 2;
+  // At length the cursor is on the row of the text's last line, or on the
+  // row of its own after a final line end.
+  const bool ownRow = OnEmptyLastLine(slot);
   int32_t p = slot.top;
   for (int r = 2; r <= slot.lastRow; ++r) {
     int32_t q = NextLineStart(slot, p);
-    if (p <= slot.cursor && (slot.cursor < q || (slot.cursor == slot.length && slot.cursor == q))) {
+    if (p <= slot.cursor && (slot.cursor < q || (slot.cursor == slot.length && q == slot.length &&
+                                                 (!ownRow || p == q)))) {
       slot.cursorRow = static_cast<int16_t>(r);
-      return;
+      return true;
     }
     p = q;
   }
+  return false;
 }
 
 void GoToPosition(Editor& editor, int32_t p) {
@@ -76,9 +81,16 @@ void LineDown(Editor& editor) {
     ++slot.cursorRow;
     ++slot.lineNumber;
     UpdateStatusFields(editor, StatusLine);
-  } else if (slot.bottom < slot.length - 1) {
+  } else if (slot.bottom < slot.length) {
     ++slot.lineNumber;
     ScrollWindowUp(editor);
+  } else if (OnEmptyLastLine(slot)) {
+    // Onto the empty line after the final line end: the window moves up
+    // one line to show it on the last row.
+    ++slot.lineNumber;
+    ComputeBottom(slot);
+    RedrawRows(editor, 2, slot.lastRow, slot.top, true, false);
+    UpdateStatusFields(editor, StatusLine | StatusColumn);
   }
 }
 
@@ -158,7 +170,7 @@ void CursorDown(Editor& editor) {
     ++slot.lineNumber;
     GoToColumn(editor);
     UpdateStatusFields(editor, StatusLine);
-  } else if (slot.bottom < slot.length - 1) {
+  } else if (slot.bottom < slot.length) {
     ++slot.lineNumber;
     ScrollUp(editor);
   }
@@ -247,6 +259,9 @@ void TextStart(Editor& editor) {
 
 void TextEnd(Editor& editor) {
   WindowSlot& slot = Current(editor);
+  // The cursor leaves the empty line after a final line end first: the
+  // window ends with the text's last line.
+  slot.cursor = PrevLineStart(slot, slot.length);
   slot.top = slot.length;
   ComputeBottom(slot);
   slot.cursor = PrevLineStart(slot, slot.bottom);

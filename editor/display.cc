@@ -103,11 +103,17 @@ void UpdateStatusFields(Editor& editor, int fields) {
 }
 
 void RenderLine(Editor& editor, int32_t from, int32_t to) {
+  RenderLineFrom(editor, from, to, 1);
+}
+
+void RenderLineFrom(Editor& editor, int32_t from, int32_t to, int firstColumn) {
   const WindowSlot& slot = Current(editor);
   std::string& out = editor.outputLine;
-  out.clear();
+  // The visible cells before firstColumn are left blank: the caller writes
+  // only from firstColumn on.
+  out.assign(static_cast<std::size_t>(std::max(0, firstColumn - 1 - slot.hScroll)), ' ');
   const int right = slot.hScroll + ScreenColumns;
-  int c = 1;
+  int c = firstColumn;
   long beginIndex = -1;
   long endIndex = -1;
   bool stop = false;
@@ -186,7 +192,7 @@ void MarkAllRows(Editor& editor) {
   editor.dirtyRows |= TextRowMask(Current(editor));
 }
 
-void RedrawCursorLine(Editor& editor) {
+void RedrawCursorLine(Editor& editor, int beforeColumn) {
   const WindowSlot& slot = Current(editor);
   uint32_t bit = RowBit(slot.cursorRow);
   if (DrawingDeferred(editor)) {
@@ -194,9 +200,24 @@ void RedrawCursorLine(Editor& editor) {
     return;
   }
   if ((editor.dirtyRows & bit) != 0) return;
-  int32_t start = LineStart(slot, slot.cursor);
-  RenderLine(editor, start, NextLineStart(slot, slot.cursor));
-  int before = slot.cursor > start ? ColumnAfter(slot, start, slot.cursor - 1) : 1;
+  // The character before the cursor and its column: known from the cursor's
+  // column unless it is a tab or a CR, so the line is not scanned from its
+  // start. The row ends at the line end or the right edge.
+  int32_t from = slot.cursor;
+  int before = 1;
+  if (slot.cursor > 0 && !AfterLineEnd(slot, slot.cursor)) {
+    from = slot.cursor - 1;
+    const unsigned char byte = TextAt(slot, from);
+    before = beforeColumn > 0 ? beforeColumn : slot.column - 1;
+    if (beforeColumn <= 0 && (byte == 9 || byte == 13 || slot.column <= 1)) {
+      from = LineStart(slot, slot.cursor);
+      RenderLine(editor, from, NextLineStart(slot, slot.cursor));
+      before = slot.cursor > from ? ColumnAfter(slot, from, slot.cursor - 1) : 1;
+      WriteRenderedRow(editor, slot.cursorRow, std::max(1, before - slot.hScroll));
+      return;
+    }
+  }
+  RenderLineFrom(editor, from, slot.length, before);
   WriteRenderedRow(editor, slot.cursorRow, std::max(1, before - slot.hScroll));
 }
 
@@ -222,7 +243,14 @@ void ScrollWindowUp(Editor& editor) {
 void ScrollWindowDown(Editor& editor) {
   WindowSlot& slot = Current(editor);
   slot.top = PrevLineStart(slot, slot.top);
-  slot.bottom = PrevLineStart(slot, slot.bottom);
+  if (slot.bottom < slot.length) {
+    slot.bottom = PrevLineStart(slot, slot.bottom);
+  } else {
+    // The last row may have shown the empty line after a final line end,
+    // which starts at length too: bottom is counted from top.
+    slot.bottom = slot.top;
+    for (int r = 2; r <= slot.lastRow; ++r) slot.bottom = NextLineStart(slot, slot.bottom);
+  }
   editor.dirtyRows = ((editor.dirtyRows << 1) | RowBit(2)) & TextRowMask(slot);
   ScrollRowsDown(editor.screen, ScreenRowOf(editor, 2), ScreenRowOf(editor, slot.lastRow),
                  TextAttr);

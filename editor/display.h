@@ -24,7 +24,12 @@ void UpdateStatusFields(Editor& editor, int fields);
 void RenderLine(Editor& editor, int32_t from, int32_t to);
 void RedrawRows(Editor& editor, int firstRow, int lastRowToDraw, int32_t startPos,
                 bool interruptible, bool dirtyOnly);
-void RedrawCursorLine(Editor& editor);
+// Renders the line from `from`, whose display column is firstColumn;
+// outputLine holds blanks for the visible cells before it.
+void RenderLineFrom(Editor& editor, int32_t from, int32_t to, int firstColumn);
+// Redraws the cursor's row from the character before the cursor;
+// beforeColumn, when above 0, is that character's display column.
+void RedrawCursorLine(Editor& editor, int beforeColumn = 0);
 void RedrawWindow(Editor& editor);
 // Marks every text row of the current window for the next deferred redraw.
 void MarkAllRows(Editor& editor);

@@ -129,8 +129,9 @@ struct Editor {
   bool macroPlaying = false;
   bool macroRepeat = false;
   int16_t macroIndex = 1;
-  // Where the current run of a repeated macro started: a run that changes
-  // none of them makes no progress and ends the repetition.
+  // Where the current run of a repeated macro started: a run that brings the
+  // cursor nearer to neither end of the text makes no progress and ends the
+  // repetition.
   int macroRunWindow = -1;
   int32_t macroRunCursor = 0;
   int32_t macroRunLength = 0;

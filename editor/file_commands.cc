@@ -96,8 +96,9 @@ void ExtensionsCommand(Editor& editor) {
 }
 
 void DirectoryList(Editor& editor, std::string mask, bool interactive) {
+  constexpr std::string_view prompt = "Dir mask: ";
   if (mask.empty()) {
-    ShowPrompt(editor, "Dir mask: ");
+    ShowPrompt(editor, prompt);
     InputLine(editor, mask);
     if (editor.inputAborted) return;
     interactive = true;
@@ -113,7 +114,14 @@ void DirectoryList(Editor& editor, std::string mask, bool interactive) {
     mask += "*.*";
   }
   mask = Upcase(mask);
-  if (interactive) WriteAtCursor(editor, mask, TextAttr);
+  if (interactive) {
+    // The mask as it is used takes the place of the answer after the prompt.
+    const int row = ScreenRowOf(editor, 1);
+    const int column = static_cast<int>(prompt.size()) + 1;
+    WriteText(editor.screen, row, column, mask, TextAttr);
+    ClearToRowEnd(editor.screen, row, column + static_cast<int>(mask.size()), TextAttr);
+    PlaceScreenCursor(editor.screen, row, column + static_cast<int>(mask.size()));
+  }
   const int lastRow = LastRow(editor);
   int row = 2;
   int column = 0;

@@ -33,9 +33,8 @@ void PlaceAtMatch(Editor& editor, int32_t matchStart, int32_t cursor) {
   WindowSlot& slot = Current(editor);
   slot.cursor = cursor;
   if (editor.search.fastReplace) return;
-  if (Shown(slot, cursor)) {
-    int16_t oldRow = slot.cursorRow;
-    RowOfCursor(slot);
+  const int16_t oldRow = slot.cursorRow;
+  if (Shown(slot, cursor) && RowOfCursor(slot)) {
     slot.lineNumber = static_cast<int16_t>(slot.lineNumber + slot.cursorRow - oldRow);
   } else {
     RecountLine(slot);

@@ -42,12 +42,14 @@ void PlayMacro(Editor& editor, bool repeat) {
   StartMacro(editor, repeat);
 }
 
-// A run of a repeated macro that left the window, the cursor and the length
-// as they were would do the same again forever.
+// A run of a repeated macro ends with the cursor nearer to the text's start
+// or nearer to its end than it began (or in another window). A run that did
+// neither, its moves stopped at an edge of the text, would do the same again
+// for ever, typing its text at the same place until the buffer is full.
 bool RunMadeProgress(Editor& editor) {
   const WindowSlot& slot = Current(editor);
-  return editor.currentWindow != editor.macroRunWindow || slot.cursor != editor.macroRunCursor ||
-         slot.length != editor.macroRunLength;
+  return editor.currentWindow != editor.macroRunWindow || slot.cursor < editor.macroRunCursor ||
+         slot.length - slot.cursor < editor.macroRunLength - editor.macroRunCursor;
 }
 
 }  // namespace
@@ -92,7 +94,12 @@ bool PlayMacroKey(Editor& editor, EditorKey& key) {
     UpdateStatusFields(editor, 23);
     PlaceCursor(editor);
     if (!editor.macroRepeat) return false;
-    bool again = slot.cursor < slot.length && RunMadeProgress(editor) && !editor.keyboardEnded;
+    bool again = slot.cursor < slot.length && !editor.keyboardEnded;
+    if (again && !RunMadeProgress(editor)) {
+      ShowMessage(editor, "Macro makes no progress! ");
+      DrawStatusLine(editor);
+      again = false;
+    }
     if (again && ScreenKeyWaiting(editor.screen)) {
       // A key typed meanwhile is dropped; ^U ends the repetition.
       if (ReadKey(editor).code == CtrlU) {

@@ -36,8 +36,14 @@ int32_t NextLineStart(const WindowSlot& slot, int32_t p) {
 
 int32_t LineStartBackward(const WindowSlot& slot, int32_t p) {
   const unsigned char* text = slot.buffer->bytes.data();
-  for (int32_t q = std::min(p, slot.length - 2); q >= 0; --q) {
-    if (text[q] == CR && text[q + 1] == LF) return q + 2;
+  // The LF of a line end at q + 1 for some q <= p, searched from the top.
+  int32_t n = std::min(p, slot.length - 2) + 2;
+  while (n > 1) {
+    const void* found = memrchr(text, LF, static_cast<std::size_t>(n));
+    if (found == nullptr) break;
+    auto lf = static_cast<int32_t>(static_cast<const unsigned char*>(found) - text);
+    if (lf >= 1 && text[lf - 1] == CR) return lf + 1;
+    n = lf;
   }
   return 0;
 }
@@ -99,8 +105,11 @@ void ComputeBottom(WindowSlot& slot) {
   int32_t bottom = slot.top;
   for (int i = 0; i < rows; ++i) bottom = NextLineStart(slot, bottom);
   if (bottom >= slot.length) {
+    // PrevLineStart of length skips the empty line after a final line end;
+    // the cursor standing there needs that line shown on the last row.
+    const int back = OnEmptyLastLine(slot) ? rows - 1 : rows;
     int32_t top = slot.length;
-    for (int i = 0; i < rows; ++i) top = PrevLineStart(slot, top);
+    for (int i = 0; i < back; ++i) top = PrevLineStart(slot, top);
     slot.top = top;
     bottom = slot.top;
     for (int i = 0; i < rows; ++i) bottom = NextLineStart(slot, bottom);

@@ -30,10 +30,15 @@ int ColumnAfter(const WindowSlot& slot, int32_t from, int32_t to);
 inline int NextTabStop(int c) {
   return c + 8 - ((c - 1) % 8);
 }
+// The cursor stands on the empty line after the text's final line end.
+inline bool OnEmptyLastLine(const WindowSlot& slot) {
+  return slot.cursor == slot.length && AfterLineEnd(slot, slot.length);
+}
 // Sets lineNumber for the cursor through the line-number cache.
 void RecountLine(WindowSlot& slot);
 // Recomputes bottom; pulls top back so the window's lower rows are not empty
-// while text above is hidden.
+// while text above is hidden. The empty line after a final line end has a
+// row of its own (the window's last) while the cursor stands on it.
 void ComputeBottom(WindowSlot& slot);
 
 // Room rule: n more bytes fit only when length + n < capacity.

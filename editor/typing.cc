@@ -39,6 +39,22 @@ int TabToWordSpaces(const WindowSlot& slot) {
   return std::max(count, 1);
 }
 
+constexpr unsigned char CR = 13;
+
+// The column is kept key by key instead of being counted from the line
+// start: the change at the cursor leaves the bytes before it in place. Only
+// a CR just before the cursor (a line end that a change can make or break)
+// and columns beyond the 16-bit range need the count.
+bool ColumnFollows(const WindowSlot& slot) {
+  return (slot.cursor == 0 || TextAt(slot, slot.cursor - 1) != CR) && slot.column >= 1 &&
+         slot.column < 32000;
+}
+
+// The column after a byte typed at a place with the column `before`.
+int16_t ColumnAfterByte(int before, unsigned char byte) {
+  return static_cast<int16_t>(byte == 9 ? NextTabStop(before) : before + 1);
+}
+
 // Inserts one byte at the cursor, or beeps when there is no room.
 void InsertAtCursor(Editor& editor, unsigned char byte) {
   WindowSlot& slot = Current(editor);
@@ -46,12 +62,14 @@ void InsertAtCursor(Editor& editor, unsigned char byte) {
     Beep(editor);
     return;
   }
+  const bool follows = ColumnFollows(slot);
+  const int before = slot.column;
   ShiftMarkers(slot, slot.cursor, 1);
   InsertBytes(slot, slot.cursor, std::string_view(reinterpret_cast<const char*>(&byte), 1));
   ++slot.cursor;
   ++slot.bottom;
-  slot.column = ColumnOfCursor(slot);
-  RedrawCursorLine(editor);
+  slot.column = follows ? ColumnAfterByte(before, byte) : ColumnOfCursor(slot);
+  RedrawCursorLine(editor, follows ? before : 0);
   UpdateStatusFields(editor, StatusLength | StatusColumn);
 }
 
@@ -62,19 +80,6 @@ void TypeOrdinary(Editor& editor, unsigned char k, bool tabToWord) {
     return;
   }
   InsertAtCursor(editor, k);
-}
-
-// The cursor can be shown on a row of the window.
-bool CursorOnARow(const WindowSlot& slot) {
-  int32_t p = slot.top;
-  for (int r = 2; r <= slot.lastRow; ++r) {
-    int32_t q = NextLineStart(slot, p);
-    if (p <= slot.cursor && (slot.cursor < q || (slot.cursor == slot.length && q == slot.length))) {
-      return true;
-    }
-    p = q;
-  }
-  return false;
 }
 
 void BreakLine(Editor& editor) {
@@ -92,7 +97,6 @@ void BreakLine(Editor& editor) {
     Beep(editor);
     return;
   }
-  const bool atTextEnd = slot.cursor == slot.length;
   ShiftMarkers(slot, slot.cursor, 2);
   InsertBytes(slot, slot.cursor, "\r\n");
   slot.cursor += 2;
@@ -101,23 +105,15 @@ void BreakLine(Editor& editor) {
   if (slot.cursorRow < slot.lastRow - 1) {
     ++slot.cursorRow;
     ComputeBottom(slot);
-    RowOfCursor(slot);
     RedrawRows(editor, slot.cursorRow - 1, slot.lastRow, LineStart(slot, slot.cursor - 2), true,
                false);
   } else {
+    // The window scrolls up one line; at the text's end it shows the new
+    // empty line on its last row.
     slot.top = NextLineStart(slot, slot.top);
     ComputeBottom(slot);
-    if (!atTextEnd) RowOfCursor(slot);
-    RedrawRows(editor, 2, slot.lastRow, slot.top, true, false);
-  }
-  if (atTextEnd && !CursorOnARow(slot)) {
-    // The empty line after the text's final line end cannot be shown at the
-    // bottom of a full window: the cursor stays on the line it closed.
-    slot.cursor = LineStart(slot, slot.cursor - 2);
-    --slot.lineNumber;
     RowOfCursor(slot);
-    UpdateStatusFields(editor, StatusLength | StatusLine | StatusColumn);
-    return;
+    RedrawRows(editor, 2, slot.lastRow, slot.top, true, false);
   }
   UpdateStatusFields(editor, StatusLength | StatusLine | StatusColumn);
   for (std::size_t i = 0; i < indent.size(); ++i) {
@@ -141,16 +137,19 @@ void Overwrite(Editor& editor, unsigned char k) {
     Beep(editor);
     return;
   }
+  const bool follows = ColumnFollows(slot);
+  const int before = slot.column;
   slot.buffer->bytes[static_cast<std::size_t>(slot.cursor)] = k;
   ++slot.cursor;
-  slot.column = ColumnOfCursor(slot);
-  RedrawCursorLine(editor);
+  slot.column = follows ? ColumnAfterByte(before, k) : ColumnOfCursor(slot);
+  RedrawCursorLine(editor, follows ? before : 0);
   UpdateStatusFields(editor, StatusLength | StatusColumn);
 }
 
 // After BS or Del inside a line: a cursor left on the empty place after the
-// text's final line end goes back to the end of the line above.
-void AfterInlineDeletion(Editor& editor) {
+// text's final line end goes back to the end of the line above. `column`:
+// the cursor's column when the caller knows it, else 0.
+void AfterInlineDeletion(Editor& editor, int column) {
   WindowSlot& slot = Current(editor);
   if (slot.cursor == slot.length && AfterLineEnd(slot, slot.cursor)) {
     slot.cursor -= 2;
@@ -166,7 +165,7 @@ void AfterInlineDeletion(Editor& editor) {
     UpdateStatusFields(editor, StatusLength | StatusLine | StatusColumn);
     return;
   }
-  slot.column = ColumnOfCursor(slot);
+  slot.column = column > 0 ? static_cast<int16_t>(column) : ColumnOfCursor(slot);
   RedrawCursorLine(editor);
   UpdateStatusFields(editor, StatusLength | StatusColumn);
 }
@@ -299,12 +298,18 @@ void DeleteBeforeCursor(Editor& editor) {
   }
   const int32_t old = slot.cursor;
   if (!AfterLineEnd(slot, old)) {
+    // The removed byte was one column wide unless it is a tab or a line-end
+    // character, or a CR before it may pair with what follows.
+    const unsigned char removed = TextAt(slot, old - 1);
+    const bool follows = removed != 9 && removed != CR && removed != 10 &&
+                         (old < 2 || TextAt(slot, old - 2) != CR) && slot.column > 1 &&
+                         slot.column < 32000;
     SaveDeleted(editor, old - 1, 1, true);
     ShiftMarkers(slot, old, -1);
     RemoveBytes(slot, old - 1, 1);
     --slot.cursor;
     --slot.bottom;
-    AfterInlineDeletion(editor);
+    AfterInlineDeletion(editor, follows ? slot.column - 1 : 0);
     return;
   }
   // Joining the line with the one above.
@@ -335,11 +340,12 @@ void DeleteAtCursor(Editor& editor) {
     return;
   }
   if (!AtLineEnd(slot, slot.cursor)) {
+    const bool follows = ColumnFollows(slot);  // the bytes before the cursor stay
     SaveDeleted(editor, slot.cursor, 1, false);
     ShiftMarkers(slot, slot.cursor + 1, -1);
     RemoveBytes(slot, slot.cursor, 1);
     --slot.bottom;
-    AfterInlineDeletion(editor);
+    AfterInlineDeletion(editor, follows ? slot.column : 0);
     return;
   }
   const bool showedEnd = slot.bottom >= slot.length;
@@ -382,8 +388,9 @@ void DeleteToLineEnd(Editor& editor) {
   CollapseMarkers(slot, slot.cursor, end);
   ShiftMarkers(slot, end + 1, -(end - slot.cursor));
   slot.bottom -= end - slot.cursor;
+  const bool follows = ColumnFollows(slot);  // the bytes before the cursor stay
   RemoveBytes(slot, slot.cursor, end - slot.cursor);
-  slot.column = ColumnOfCursor(slot);
+  if (!follows) slot.column = ColumnOfCursor(slot);
   RedrawCursorLine(editor);
   UpdateStatusFields(editor, StatusLength | StatusColumn);
 }

@@ -1,12 +1,16 @@
 // Typing, deleting, the delete buffer and the block commands, driven by keys.
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "editor/keyboard.h"
 #include "editor/typing.h"
 #include "editor_fixture.h"
 
 namespace {
 
 std::string Text(const Editor& editor) {
-  const WindowSlot& slot = editor.windows[editor.currentWindow];
-  return std::string(slot.buffer->bytes.begin(), slot.buffer->bytes.begin() + slot.length);
+  return WindowText(editor);
 }
 
 std::string DeleteBuffer(const Editor& editor) {
@@ -24,6 +28,12 @@ struct EditCase {
 
 const std::string kRight = "\0\x4d"s, kLeft = "\0\x4b"s, kDown = "\0\x50"s, kEnd = "\0\x4f"s,
                   kDel = "\0\x53"s;
+
+std::string Repeat(const std::string& key, int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += key;
+  return keys;
+}
 
 TEST(Typing, InsertOverwriteIndentAndCharacterEntry) {
   const EditCase cases[] = {
@@ -242,6 +252,172 @@ TEST(Redraw, TheScreenShowsTheText) {
   EXPECT_EQ(Row(editor, 3), "Xline 26");
   EXPECT_EQ(Row(editor, 25), "line 48");
   EXPECT_EQ(RowText(editor.screen, 1).substr(57, 13), "Line:26/2    ");
+}
+
+// Keys of editing and moving commands that ask nothing, for random runs:
+// typing (Tab, ^A, ^P^B, ^OA 1, ^ON 009), deleting, moving, the modes, the
+// block commands and the horizontal scroll. Written as a key, a space, a
+// key ...; ^ is the Ctrl of the next letter, <xx> an extended key's scan
+// code, _ a space typed.
+std::vector<std::string> KeysFrom(std::string_view list) {
+  std::vector<std::string> keys;
+  std::string key;
+  for (std::size_t i = 0; i <= list.size(); ++i) {
+    char c = i < list.size() ? list[i] : ' ';
+    if (c == ' ') {
+      if (!key.empty()) keys.push_back(key);
+      key.clear();
+    } else if (c == '^') {
+      key += static_cast<char>(list[++i] - 64);
+    } else if (c == '<') {
+      key += '\0';
+      key += static_cast<char>(std::stoi(std::string(list.substr(i + 1, 2)), nullptr, 16));
+      i += 3;
+    } else {
+      key += c == '_' ? ' ' : c;
+    }
+  }
+  return keys;
+}
+
+const std::vector<std::string>& EditingKeys() {
+  static const std::vector<std::string> keys = KeysFrom(
+      "a b _ ^I ^M ^M x ^A ^H ^H <53> ^G ^Y ^Qy <4d> <4d> <4b> <4b> <50> <48> <47> <4f> <49> "
+      "<51> ^Qr ^Qc ^V ^Qi ^Oi ^Kb ^Kk ^Kc ^Kv ^Ky ^Ku ^Kl ^Ki ^P^B ^Oa1 ^On009 ^Qb ^Qk ^O] "
+      "^O[");
+  return keys;
+}
+
+TEST(Columns, TheColumnFollowsTheCursorThroughRandomEditing) {
+  // The column is kept up to date key by key; it must always be the display
+  // column of the cursor in its line, and the cursor's row, redrawn from the
+  // character before the cursor, must be the row drawn whole.
+  std::mt19937 random(7);
+  for (int run = 0; run < 200; ++run) {
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = run % 2 == 0;
+    SetUpTextWindow(editor,
+                    "\tab\tc\r\n  de\r\n\r\nf\tg h\r\n" + std::string(75, 'q') + "\tq\tq\r\n" +
+                        NumberedLines(30),
+                    700);
+    for (int k = 0; k < 300; ++k) {
+      const std::string& key = EditingKeys()[random() % EditingKeys().size()];
+      // The keys that change the text within one line: the cursor's row is
+      // all they draw.
+      const WindowSlot& before = Current(editor);
+      const bool joins = ((key == kDel || key == "\x07") && AtLineEnd(before, before.cursor)) ||
+                         (key == "\b" && AfterLineEnd(before, before.cursor));
+      static const std::vector<std::string> changing =
+          KeysFrom("a b _ ^I x ^A ^H <53> ^G ^Qy ^P^B ^Oa1 ^On009");
+      const bool withinLine =
+          !joins && std::find(changing.begin(), changing.end(), key) != changing.end();
+      if (run % 2 == 1 && withinLine) {
+        // The row as it stands before, whatever other commands left there.
+        RedrawRows(editor, before.cursorRow, before.cursorRow, LineStart(before, before.cursor),
+                   false, false);
+      }
+      const int32_t lineStart = LineStart(before, before.cursor);
+      RunKeys(editor, key);
+      const WindowSlot& slot = Current(editor);
+      ASSERT_EQ(slot.column, ColumnOfCursor(slot))
+          << "run " << run << ", key " << k << " (" << ShowControlCodes(key) << ")";
+      if (run % 2 == 1 && withinLine && LineStart(slot, slot.cursor) == lineStart) {
+        // Drawn at once: the cursor's row as the change within the line
+        // left it is the row drawn whole.
+        const int row = slot.cursorRow + slot.screenOffset;
+        const std::string shown = RowText(editor.screen, row);
+        RedrawRows(editor, slot.cursorRow, slot.cursorRow, LineStart(slot, slot.cursor), false,
+                   false);
+        ASSERT_EQ(shown, RowText(editor.screen, row))
+            << "run " << run << ", key " << k << " (" << ShowControlCodes(key) << ")";
+      }
+    }
+  }
+}
+
+TEST(LastRow, DownAndRightReachALastLineOfOneCharacter) {
+  const struct {
+    const char* what;
+    std::string keys;
+  } cases[] = {
+      {"Down", Repeat(kDown, 30)},
+      {"Right from the end of the line above", Repeat(kDown, 29) + kEnd + kRight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = false;
+    SetUpTextWindow(editor, NumberedLines(30) + "x");
+    RunKeys(editor, c.keys);
+    EXPECT_EQ(Current(editor).lineNumber, 31);
+    EXPECT_EQ(Row(editor, 25), "x");
+    ExpectWindowShowsText(editor);
+  }
+}
+
+TEST(EmptyLastLine, TypingLineAfterLineKeepsTheCursorOnItsRow) {
+  // A new file typed line by line: after every key the screen shows the
+  // text and the cursor stands after what was typed, also once the lines
+  // no longer fit and the window scrolls.
+  Editor editor;
+  editor.screen = ScriptedScreen("");
+  editor.screen.scriptKeysWaiting = false;
+  SetUpTextWindow(editor, "");
+  std::string typed;
+  for (int i = 1; i <= 30; ++i) {
+    typed += 'l';
+    typed += std::to_string(i);
+    typed += '\r';
+  }
+  typed += "end";
+  for (char key : typed) {
+    RunKeys(editor, std::string(1, key));
+    SCOPED_TRACE("after " + Text(editor));
+    ExpectWindowShowsText(editor);
+    if (HasFatalFailure() || HasNonfatalFailure()) break;
+  }
+  EXPECT_EQ(Current(editor).lineNumber, 31);
+  EXPECT_EQ(Current(editor).cursorRow, 25);
+}
+
+TEST(EmptyLastLine, TheCursorThereIsShownOnARowOfItsOwn) {
+  const std::string kUp = "\0\x48"s, kCtrlEnd =
+                                         "\x11"
+                                         "c";
+  const struct {
+    const char* what;
+    std::string text, keys;
+  } cases[] = {
+      {"Enter at the end of a short text", "hi", kEnd + "\r"},
+      {"Enter after 23 lines: the new line is on the last row", NumberedLines(22) + "x",
+       kCtrlEnd + kEnd + "\r"},
+      {"Enter on the last row", NumberedLines(39) + "x", kCtrlEnd + kEnd + "\r"},
+      {"Enter on the last row, then typing", NumberedLines(39) + "x", kCtrlEnd + kEnd + "\r\ryz\r"},
+      {"Right from the end of the last row", NumberedLines(40), kCtrlEnd + kEnd + kRight},
+      {"Right onto it, then typing", NumberedLines(40), kCtrlEnd + kEnd + kRight + "ab"},
+      {"up to the first row and back down", NumberedLines(39) + "x",
+       kCtrlEnd + kEnd + "\r" + Repeat(kUp, 26) + Repeat(kDown, 26)},
+      {"the block end there (^QK)", NumberedLines(60),
+       kCtrlEnd + kEnd + kRight +
+           "\x0b"
+           "k\x11r\x11"
+           "k"},
+      {"found at the text's end", NumberedLines(60),
+       "\x11"
+       "f60\x10\r\x10\n\r\r"},
+      {"^QC from there", NumberedLines(40), kCtrlEnd + kEnd + kRight + kCtrlEnd},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = false;
+    SetUpTextWindow(editor, c.text);
+    RunKeys(editor, c.keys);
+    ExpectWindowShowsText(editor);
+  }
 }
 
 }  // namespace

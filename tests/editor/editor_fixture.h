@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/screen.h"
 #include "editor/command_table.h"
@@ -57,4 +58,48 @@ inline std::string NumberedLines(int n) {
   std::string text;
   for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
   return text;
+}
+
+// The text of the current window.
+inline std::string WindowText(const Editor& editor) {
+  const WindowSlot& slot = editor.windows[editor.currentWindow];
+  return std::string(slot.buffer->bytes.begin(), slot.buffer->bytes.begin() + slot.length);
+}
+
+// Checks, independently of the editor's own line bookkeeping, that the
+// window shows the text from top, one line per row (lines without tabs,
+// shorter than 80 characters, no horizontal scroll), and that the cursor
+// fields and the screen cursor stand where the cursor is in the text.
+inline void ExpectWindowShowsText(const Editor& editor) {
+  const WindowSlot& slot = editor.windows[editor.currentWindow];
+  const std::string text = WindowText(editor);
+  std::vector<int32_t> starts{0};  // a final CR LF begins an empty last line
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\r' && text[i + 1] == '\n') starts.push_back(static_cast<int32_t>(i + 2));
+  }
+  auto lineOf = [&](int32_t p) {
+    std::size_t k = 0;
+    while (k + 1 < starts.size() && starts[k + 1] <= p) ++k;
+    return k;
+  };
+  auto content = [&](std::size_t k) {
+    std::size_t from = static_cast<std::size_t>(starts[k]);
+    std::size_t to =
+        k + 1 < starts.size() ? static_cast<std::size_t>(starts[k + 1]) - 2 : text.size();
+    return text.substr(from, to - from);
+  };
+  const std::size_t top = lineOf(slot.top);
+  ASSERT_EQ(starts[top], slot.top) << "top is no line start";
+  for (int r = 2; r <= slot.lastRow; ++r) {
+    std::size_t k = top + static_cast<std::size_t>(r - 2);
+    EXPECT_EQ(Row(editor, r + slot.screenOffset), k < starts.size() ? content(k) : "")
+        << "row " << r;
+  }
+  const std::size_t line = lineOf(slot.cursor);
+  EXPECT_EQ(slot.lineNumber, static_cast<int>(line) + 1);
+  EXPECT_EQ(slot.cursorRow, static_cast<int>(line - top) + 2);
+  EXPECT_LE(slot.cursorRow, slot.lastRow);
+  EXPECT_EQ(slot.column, slot.cursor - starts[line] + 1);
+  EXPECT_EQ(editor.screen.cursorRow, slot.cursorRow + slot.screenOffset);
+  EXPECT_EQ(editor.screen.cursorColumn, slot.column);
 }

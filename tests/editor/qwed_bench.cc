@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -153,6 +154,31 @@ int main(int argc, char** argv) {
     std::printf("typing at the end, %s: %.2f us CPU per key\n",
                 ahead ? "typed ahead" : "one at a time",
                 MicrosecondsPerKey(editor, std::string(400, 'z'), 400));
+  }
+  // A 16 KB line in the middle of the text: typing and deleting at its end,
+  // and typing at its start, should cost what they cost on a short line.
+  std::string longLine = text.substr(0, 24000) + std::string(16000, 'w') + "\r\n" +
+                         text.substr(24000, 65000 - 24000 - 16002);
+  for (bool ahead : {true, false}) {
+    for (const char* where : {"end", "start"}) {
+      Editor editor = EditorOn(longLine, ahead);
+      AddScriptKeys(editor.screen,
+                    std::string("\x11"
+                                "g") +
+                        std::to_string(1 + std::count(text.begin(), text.begin() + 24000, '\n')) +
+                        "\r" + (where[0] == 'e' ? std::string("\0\x4f", 2) : ""));
+      CommandLoop(editor);
+      editor.keyboardEnded = false;
+      std::printf("typing at the %s of a 16 KB line, %s: %.2f us CPU per key\n", where,
+                  ahead ? "typed ahead" : "one at a time",
+                  MicrosecondsPerKey(editor, std::string(400, 'z'), 400));
+      editor.keyboardEnded = false;
+      if (where[0] == 'e') {
+        std::printf("backspace at the end of a 16 KB line, %s: %.2f us CPU per key\n",
+                    ahead ? "typed ahead" : "one at a time",
+                    MicrosecondsPerKey(editor, std::string(400, '\b'), 400));
+      }
+    }
   }
   if (argc > 1) TerminalBytes(argv[1], text);
   return 0;

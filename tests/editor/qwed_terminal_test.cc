@@ -134,6 +134,36 @@ class QwedTerminal : public ScratchDirTest {
     return false;
   }
 
+  // The screen cursor as "row,column", counted from 1.
+  std::string CursorAt() {
+    std::istringstream in(
+        Shell("tmux -L " + socket_ + " display-message -p '#{cursor_y} #{cursor_x}'"));
+    int row = 0, column = 0;
+    in >> row >> column;
+    return std::to_string(row + 1) + "," + std::to_string(column + 1);
+  }
+
+  // Waits until the text rows (2 to 25) are `rows` and the cursor stands at
+  // `cursor`; false after five seconds.
+  bool WaitForRows(const std::vector<std::string>& rows, const std::string& cursor) {
+    std::string screen;
+    for (int i = 0; i < 250; ++i) {
+      screen = Screen();
+      std::vector<std::string> shown;
+      std::istringstream lines(screen);
+      for (std::string line; std::getline(lines, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        shown.push_back(line);
+      }
+      shown.resize(25);
+      shown.erase(shown.begin());
+      if (shown == rows && CursorAt() == cursor) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "cursor " << CursorAt() << " (expected " << cursor << ")\n" << screen;
+    return false;
+  }
+
   bool WaitForFile(const std::string& name, const std::string& text) {
     for (int i = 0; i < 300; ++i) {
       if (Get(name).find(text) != std::string::npos) return true;
@@ -481,6 +511,107 @@ TEST_F(QwedTerminal, BadInputs) {
   ASSERT_TRUE(WaitForFile("err", "exit=0"));
   EXPECT_EQ(Get("exact.txt"), std::string(65520, 'e'));
   EXPECT_EQ(Get("binary.dat"), binary + binary);
+}
+
+TEST_F(QwedTerminal, TypingANewFileLineByLine) {
+  // After every key the screen shows the last 24 lines typed, the cursor
+  // after the last character, also once the window has to scroll.
+  Put("new.txt", "");
+  Start("new.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 NEW.TXT"));
+  std::vector<std::string> lines{""};
+  auto type = [&](char key) {
+    if (key == '\r') {
+      Keys("Enter");
+      lines.emplace_back();
+    } else {
+      Text(std::string(1, key));
+      lines.back() += key;
+    }
+    std::size_t first = lines.size() > 24 ? lines.size() - 24 : 0;
+    std::vector<std::string> rows(lines.begin() + static_cast<long>(first), lines.end());
+    std::string cursor =
+        std::to_string(rows.size() + 1) + "," + std::to_string(lines.back().size() + 1);
+    rows.resize(24);
+    return WaitForRows(rows, cursor);
+  };
+  std::string keys;
+  for (int i = 1; i <= 30; ++i) {
+    keys += 'l';
+    keys += std::to_string(i);
+    keys += '\r';
+  }
+  for (char key : keys + "end") ASSERT_TRUE(type(key)) << "after " << lines.size() << " lines";
+  EXPECT_NE(Screen().find("Line:31/24"), std::string::npos) << Screen();
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  std::string saved;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    saved += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+  EXPECT_EQ(Get("new.txt"), saved);
+}
+
+TEST_F(QwedTerminal, TheDirectoryMaskIsShownAfterThePrompt) {
+  Put("a.txt", "x\r\n");
+  Put("zzfile.txt", "");
+  Start("a.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  Keys("C-k z");
+  ASSERT_TRUE(WaitFor("Dir mask:"));
+  Text("zz");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("kbytes free disk space."));
+  std::string screen = Screen();
+  EXPECT_EQ(screen.substr(0, screen.find('\n')), "Dir mask: ZZ*.*") << screen;
+  EXPECT_NE(screen.find("\nzzfile.txt"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("a.txt"), std::string::npos) << screen;
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+}
+
+TEST_F(QwedTerminal, ACommandRunsOnAClearedScreenAndWaitsOnItsLastRow) {
+  Put("a.txt", "x\r\n");
+  Start("a.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  for (const std::string word : {"first", "second"}) {
+    Keys("C-k o");
+    ASSERT_TRUE(WaitFor("Command line:"));
+    Text("echo " + word);
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("Press a key..."));
+    std::vector<std::string> rows;
+    std::istringstream lines(Screen());
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    rows.resize(25);
+    // The command and its output from the top of a cleared screen (nothing
+    // is left of the command before), a line end, the wait on row 25.
+    EXPECT_EQ(rows[0].substr(rows[0].find(' ') + 1), "-c echo " + word);
+    EXPECT_EQ(rows[1], word);
+    for (int r = 2; r < 24; ++r)
+      EXPECT_EQ(rows[static_cast<std::size_t>(r)], "") << "row " << r + 1;
+    EXPECT_EQ(rows[24], "Press a key...");
+    EXPECT_EQ(CursorAt(), "25,15");
+    Keys("Space");
+    ASSERT_TRUE(WaitFor("QWED 3-0 A.TXT"));
+  }
+}
+
+TEST_F(QwedTerminal, ARepeatedMacroStuckOnTheLastLineStops) {
+  // Recorded on the first line, repeated from the second: Down stops on the
+  // last line, where the repetition would type X after X until the buffer
+  // is full.
+  Put("m.txt", "one\r\ntwo\r\nthree");
+  Start("m.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 M.TXT"));
+  Keys("C-q m Home");
+  Text("X");
+  Keys("Down C-q m C-k m");
+  ASSERT_TRUE(WaitFor("Macro makes no progress! Press a key..."));
+  Keys("Space");
+  ASSERT_TRUE(WaitFor("Lgth:18/"));
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("m.txt"), "Xone\r\nXtwo\r\nXthree");
 }
 
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {

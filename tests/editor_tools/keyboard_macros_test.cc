@@ -127,6 +127,35 @@ TEST(KeyboardMacros, RepeatedMacroStopsAtTheTextEndOrWithoutProgress) {
   EXPECT_FALSE(other.macroRepeat);
 }
 
+TEST(KeyboardMacros, RepeatedMacroThatStopsMakingProgressEndsWithAMessage) {
+  const std::string Up = "\0\x48"s;
+  const struct {
+    const char* what;
+    std::string text, keys, result;
+  } cases[] = {
+      // Recorded on the first line, repeated from the second: the last line
+      // gets its X, then Down stops there.
+      {"Home, X, Down", "ab\r\ncd\r\nef", QM + Home + "X" + Down + QM + KM, "Xab\r\nXcd\r\nXef"},
+      {"X, Down", "ab\r\ncd\r\nefgh", QM + "X" + Down + QM + KM, "Xab\r\ncXd\r\nefXgh"},
+      {"typing in place", "ab", QM + "X" + QM + KM, "XXab"},
+      // Upwards, line after line, until the first line.
+      {"Up, Home, ;", "a\r\nb\r\nc",
+       "\x11"
+       "c" +
+           QM + Up + Home + ";" + QM + KM,
+       ";;a\r\n;b\r\nc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor = Started(c.text);
+    RunKeys(editor, c.keys + " ");
+    EXPECT_EQ(WindowText(editor), c.result);
+    EXPECT_EQ(editor.lastMessage, "Macro makes no progress! ");
+    EXPECT_FALSE(editor.macroPlaying);
+    EXPECT_FALSE(editor.macroRepeat);
+  }
+}
+
 TEST(KeyboardMacros, EscStringIsTypedForEsc) {
   Editor editor = Started("x AB AB");
   // ^OE: the string A, B; ESC in a prompt then gives both keys.
