@@ -12,6 +12,7 @@
 #include "editor/keyboard.h"
 #include "editor/macro_files.h"
 #include "editor/text_buffer.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -340,7 +341,9 @@ void MoveSplitDown(Editor& editor) {
 }
 
 void SaveCommand(Editor& editor) {
-  if (SaveFile(editor) == FileOk) Current(editor).modified = false;
+  if (SaveFile(editor) != FileOk) return;
+  Current(editor).modified = false;
+  MarkSaved(Current(editor));
 }
 
 void FinishDone(Editor& editor) {
