@@ -306,6 +306,27 @@ TEST(LastRow, DownAndRightReachALastLineOfOneCharacter) {
   }
 }
 
+TEST(LineNumbers, APlaceCountedBeforeAnEditAboveItIsCountedAgain) {
+  // Go to line 40 (its place is counted), add two lines at the top, go to
+  // the last line: it is line 62, shown on the last row.
+  const struct {
+    const char* what;
+    std::string edit;
+  } cases[] = {{"two line breaks", "\r\r"}, {"a line deleted, one broken twice", "\x19\r\r\r"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = false;
+    SetUpTextWindow(editor, NumberedLines(60) + "end");
+    RunKeys(editor, "\x11g40\r\x11r" + c.edit +
+                        "\x11"
+                        "c");
+    EXPECT_EQ(Current(editor).lineNumber, 63);
+    ExpectWindowShowsText(editor);
+  }
+}
+
 TEST(EmptyLastLine, TypingLineAfterLineKeepsTheCursorOnItsRow) {
   // A new file typed line by line: after every key the screen shows the
   // text and the cursor stands after what was typed, also once the lines
