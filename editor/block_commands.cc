@@ -10,6 +10,7 @@
 #include "editor/display.h"
 #include "editor/keyboard.h"
 #include "editor/text_buffer.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -83,16 +84,20 @@ void RemoveBlockText(WindowSlot& slot) {
 void ChangeCase(Editor& editor, bool upper) {
   WindowSlot& slot = Current(editor);
   if (!HasBlock(slot)) return;
-  bool changed = false;
-  for (int32_t p = slot.blockBegin; p < slot.blockEnd; ++p) {
-    unsigned char& c = slot.buffer->bytes[static_cast<std::size_t>(p)];
-    unsigned char to = c;
-    if (upper && c >= 'a' && c <= 'z') to = static_cast<unsigned char>(c - 32);
-    if (!upper && c >= 'A' && c <= 'Z') to = static_cast<unsigned char>(c + 32);
-    changed = changed || to != c;
-    c = to;
+  auto changes = [upper](unsigned char c) {
+    return upper ? c >= 'a' && c <= 'z' : c >= 'A' && c <= 'Z';
+  };
+  unsigned char* text = slot.buffer->bytes.data();
+  const bool changed = std::any_of(text + slot.blockBegin, text + slot.blockEnd, changes);
+  if (changed) {
+    NoteChange(slot, slot.blockBegin, slot.blockEnd - slot.blockBegin,
+               slot.blockEnd - slot.blockBegin);
+    for (int32_t p = slot.blockBegin; p < slot.blockEnd; ++p) {
+      if (changes(text[p]))
+        text[p] = static_cast<unsigned char>(upper ? text[p] - 32 : text[p] + 32);
+    }
+    slot.modified = true;
   }
-  if (changed) slot.modified = true;
   if (slot.blockBegin < slot.bottom && slot.blockEnd > slot.top) {
     RedrawRows(editor, 2, slot.lastRow, slot.top, false, false);
   }

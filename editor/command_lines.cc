@@ -14,6 +14,7 @@
 #include "editor/file_io.h"
 #include "editor/keyboard.h"
 #include "editor/text_buffer.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -118,9 +119,15 @@ void ReadChangedTexts(Editor& editor) {
     slot.diskStatus = status;
     const auto* text = reinterpret_cast<const char*>(slot.buffer->bytes.data());
     if (std::string_view(text, static_cast<std::size_t>(slot.length)) == bytes) continue;
+    // Reading the text again is a step of its own: an undo brings back the
+    // text from before the command.
+    BeginUndoCommand(editor, slot);
+    NoteChange(slot, 0, slot.length, static_cast<int32_t>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), slot.buffer->bytes.begin());
     slot.length = static_cast<int32_t>(bytes.size());
     KeepCursorLine(slot);
+    EndUndoCommand(slot);
+    MarkSaved(slot);
   }
 }
 

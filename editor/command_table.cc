@@ -9,6 +9,7 @@
 #include "editor/find_replace.h"
 #include "editor/keyboard.h"
 #include "editor/keyboard_macros.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ constexpr CommandEntry kPrefixQ[] = {
     {'M', RecordMacroCommand},
     {'O', EditCommandLine1Command},
     {'P', EditCommandLine2Command},
+    {'U', UndoCommand},
+    {'V', RedoCommand},
 };
 
 #undef DIGITS
@@ -144,10 +147,8 @@ Command ControlCommand(unsigned char key) {
   return run != nullptr ? run : TypeCurrentKey;
 }
 
-}  // namespace
-
-void RunKey(Editor& editor, EditorKey key) {
-  editor.currentKey = key;
+// Runs the key's command.
+void RunCommand(Editor& editor, EditorKey key) {
   if (key.extended) {
     if (key.code != ScanDelete) editor.deleteChain = false;
     Command run = Find(kExtendedKeys, key.code);
@@ -171,6 +172,17 @@ void RunKey(Editor& editor, EditorKey key) {
   if (indicator && editor.currentWindow >= 0 && !editor.exitCommandLoop) {
     WriteAt(editor, 1, 78, "   ", TextAttr);
   }
+}
+
+}  // namespace
+
+void RunKey(Editor& editor, EditorKey key) {
+  editor.currentKey = key;
+  // The window the command starts on keeps its changes in its history.
+  WindowSlot* started = editor.currentWindow >= 0 ? &Current(editor) : nullptr;
+  if (started != nullptr) BeginUndoCommand(editor, *started);
+  RunCommand(editor, key);
+  if (started != nullptr && started->buffer != nullptr) EndUndoCommand(*started);
 }
 
 bool RunNextCommand(Editor& editor) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,38 @@ struct TextBuffer {
   std::vector<unsigned char> bytes;  // `capacity` bytes; the text is the first `length`
 };
 
+// What a command does to the text, for gathering undo steps: a run of
+// typing (a new step at each line break) or of deletions is one step,
+// every other command its own.
+enum class EditKind : uint8_t { Other, Typing, LineBreak, Deleting };
+
+// One step of the undo history: the text from `start` held `text` before
+// the step and holds `length` bytes of the step's making now. Undoing and
+// redoing exchange the two, so `text` then holds what the step made.
+struct UndoStep {
+  int32_t start = 0;
+  int32_t length = 0;
+  std::string text;
+  int32_t cursorBefore = 0, blockBeginBefore = 0, blockEndBefore = 0;
+  int32_t cursorAfter = 0, blockBeginAfter = 0, blockEndAfter = 0;
+  EditKind kind = EditKind::Other;
+  uint32_t lastCommand = 0;  // the command that changed the text last in this step
+};
+
+// The undo history of one window: steps[0, done) can be undone, the rest
+// redone. It holds at most UndoMemory bytes; the oldest steps go first.
+inline constexpr std::size_t UndoMemory = 512 * 1024;
+struct UndoHistory {
+  std::deque<UndoStep> steps;
+  std::size_t done = 0;
+  std::size_t memory = 0;   // bytes held by the steps
+  std::size_t savedAt = 0;  // `done` when the text was as its file (loaded, saved)
+  bool savedKnown = true;   // false once that state has left the history
+  uint32_t command = 0;     // the command running on this window
+  EditKind kind = EditKind::Other;
+  int32_t cursorAtCommand = 0, blockBeginAtCommand = 0, blockEndAtCommand = 0;
+};
+
 // One window slot. Positions are byte offsets into the buffer.
 struct WindowSlot {
   std::unique_ptr<TextBuffer> buffer;  // null when the slot is free
@@ -67,6 +100,7 @@ struct WindowSlot {
   // The file as it was on disk when its text was read or last saved: a
   // save asks before it overwrites a file that changed since.
   FileStatus diskStatus;
+  UndoHistory undo;  // the changes of the text, for undo and redo
 };
 
 using WindowTable = std::array<WindowSlot, WindowCount>;
@@ -112,6 +146,7 @@ struct Editor {
   bool deleteChain = false;         // consecutive deletions collect in the delete buffer
   bool inputAborted = false;        // the last InputLine was given up with ^U
   EditorKey currentKey;             // the key the command loop runs
+  uint32_t commandCount = 0;        // commands run so far (stamps for the undo history)
   unsigned char commandLetter = 0;  // second key of ^K, ^O, ^Q (upper case)
   bool keyboardEnded = false;       // no more keys will come (script used up, input closed)
   int terminationSignal = 0;        // SIGTERM, SIGHUP or SIGINT arrived

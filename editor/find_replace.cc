@@ -9,6 +9,7 @@
 #include "editor/keyboard_macros.h"
 #include "editor/text_buffer.h"
 #include "editor/text_search.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ bool ReplaceMatch(Editor& editor, int32_t matched) {
                                     static_cast<std::size_t>(matched)));
   if (matched == r) {
     // In place: no room is needed.
+    NoteChange(slot, start, r, r);
     for (int32_t i = 0; i < r; ++i) {
       slot.buffer->bytes[static_cast<std::size_t>(start + i)] =
           static_cast<unsigned char>(replacement[static_cast<std::size_t>(i)]);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/undo.h"
+
 namespace {
 
 constexpr unsigned char CR = 13;
@@ -124,12 +126,14 @@ void InsertBytes(WindowSlot& slot, int32_t p, std::string_view bytes) {
 }
 
 void OpenGap(WindowSlot& slot, int32_t p, int32_t n) {
+  NoteChange(slot, p, 0, n);
   unsigned char* text = slot.buffer->bytes.data();
   std::memmove(text + p + n, text + p, static_cast<std::size_t>(slot.length - p));
   slot.length += n;
 }
 
 void RemoveBytes(WindowSlot& slot, int32_t p, int32_t n) {
+  NoteChange(slot, p, n, 0);
   unsigned char* text = slot.buffer->bytes.data();
   std::memmove(text + p, text + p + n, static_cast<std::size_t>(slot.length - p - n));
   slot.length -= n;

@@ -46,7 +46,8 @@ inline bool HasRoom(const WindowSlot& slot, int32_t n) {
   return slot.length + n < slot.capacity;
 }
 // Opens `bytes` at p (moving the tail up) or removes n bytes at p. Markers
-// and positions are the callers' business.
+// and positions are the callers' business; the undo history notes the
+// change (a caller that writes bytes in place notes it with NoteChange).
 void InsertBytes(WindowSlot& slot, int32_t p, std::string_view bytes);
 void OpenGap(WindowSlot& slot, int32_t p, int32_t n);
 void RemoveBytes(WindowSlot& slot, int32_t p, int32_t n);

@@ -10,6 +10,7 @@
 #include "editor/display.h"
 #include "editor/keyboard.h"
 #include "editor/text_buffer.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ void Overwrite(Editor& editor, unsigned char k) {
   }
   const bool follows = ColumnFollows(slot);
   const int before = slot.column;
+  NoteChange(slot, slot.cursor, 1, 1);
   slot.buffer->bytes[static_cast<std::size_t>(slot.cursor)] = k;
   ++slot.cursor;
   slot.column = follows ? ColumnAfterByte(before, k) : ColumnOfCursor(slot);
@@ -209,6 +211,7 @@ unsigned char ReadDigitsCode(Editor& editor, bool& ok) {
 
 void TypeChar(Editor& editor, unsigned char k) {
   WindowSlot& slot = Current(editor);
+  SetEditKind(slot, k == 13 ? EditKind::LineBreak : EditKind::Typing);
   if (!slot.insertMode) {
     Overwrite(editor, k);
     return;
@@ -292,6 +295,7 @@ void DecimalCharacter(Editor& editor) {
 
 void DeleteBeforeCursor(Editor& editor) {
   WindowSlot& slot = Current(editor);
+  SetEditKind(slot, EditKind::Deleting);
   if (slot.cursor == 0) {
     Beep(editor);
     return;
@@ -334,6 +338,7 @@ void DeleteBeforeCursor(Editor& editor) {
 
 void DeleteAtCursor(Editor& editor) {
   WindowSlot& slot = Current(editor);
+  SetEditKind(slot, EditKind::Deleting);
   Current(editor).modified = true;
   if (slot.cursor >= slot.length) {
     Beep(editor);
@@ -357,6 +362,7 @@ void DeleteAtCursor(Editor& editor) {
 
 void DeleteLine(Editor& editor) {
   WindowSlot& slot = Current(editor);
+  SetEditKind(slot, EditKind::Deleting);
   const int32_t s = LineStart(slot, slot.cursor);
   const int32_t e = NextLineStart(slot, s);
   if (s == e) {
@@ -376,6 +382,7 @@ void DeleteLine(Editor& editor) {
 
 void DeleteToLineEnd(Editor& editor) {
   WindowSlot& slot = Current(editor);
+  SetEditKind(slot, EditKind::Deleting);
   int32_t end = slot.cursor;
   while (end < slot.length && !AtLineEnd(slot, end)) ++end;
   if (end == slot.cursor) {

@@ -13,6 +13,7 @@
 #include "editor/macro_files.h"
 #include "editor/rescue.h"
 #include "editor/text_buffer.h"
+#include "editor/undo.h"
 
 namespace {
 
@@ -357,7 +358,9 @@ void MoveSplitDown(Editor& editor) {
 }
 
 void SaveCommand(Editor& editor) {
-  if (SaveFile(editor) == FileOk) Current(editor).modified = false;
+  if (SaveFile(editor) != FileOk) return;
+  Current(editor).modified = false;
+  MarkSaved(Current(editor));
 }
 
 void FinishDone(Editor& editor) {

@@ -254,40 +254,6 @@ TEST(Redraw, TheScreenShowsTheText) {
   EXPECT_EQ(RowText(editor.screen, 1).substr(57, 13), "Line:26/2    ");
 }
 
-// Keys of editing and moving commands that ask nothing, for random runs:
-// typing (Tab, ^A, ^P^B, ^OA 1, ^ON 009), deleting, moving, the modes, the
-// block commands and the horizontal scroll. Written as a key, a space, a
-// key ...; ^ is the Ctrl of the next letter, <xx> an extended key's scan
-// code, _ a space typed.
-std::vector<std::string> KeysFrom(std::string_view list) {
-  std::vector<std::string> keys;
-  std::string key;
-  for (std::size_t i = 0; i <= list.size(); ++i) {
-    char c = i < list.size() ? list[i] : ' ';
-    if (c == ' ') {
-      if (!key.empty()) keys.push_back(key);
-      key.clear();
-    } else if (c == '^') {
-      key += static_cast<char>(list[++i] - 64);
-    } else if (c == '<') {
-      key += '\0';
-      key += static_cast<char>(std::stoi(std::string(list.substr(i + 1, 2)), nullptr, 16));
-      i += 3;
-    } else {
-      key += c == '_' ? ' ' : c;
-    }
-  }
-  return keys;
-}
-
-const std::vector<std::string>& EditingKeys() {
-  static const std::vector<std::string> keys = KeysFrom(
-      "a b _ ^I ^M ^M x ^A ^H ^H <53> ^G ^Y ^Qy <4d> <4d> <4b> <4b> <50> <48> <47> <4f> <49> "
-      "<51> ^Qr ^Qc ^V ^Qi ^Oi ^Kb ^Kk ^Kc ^Kv ^Ky ^Ku ^Kl ^Ki ^P^B ^Oa1 ^On009 ^Qb ^Qk ^O] "
-      "^O[");
-  return keys;
-}
-
 TEST(Columns, TheColumnFollowsTheCursorThroughRandomEditing) {
   // The column is kept up to date key by key; it must always be the display
   // column of the cursor in its line, and the cursor's row, redrawn from the
@@ -353,6 +319,27 @@ TEST(LastRow, DownAndRightReachALastLineOfOneCharacter) {
     RunKeys(editor, c.keys);
     EXPECT_EQ(Current(editor).lineNumber, 31);
     EXPECT_EQ(Row(editor, 25), "x");
+    ExpectWindowShowsText(editor);
+  }
+}
+
+TEST(LineNumbers, APlaceCountedBeforeAnEditAboveItIsCountedAgain) {
+  // Go to line 40 (its place is counted), add two lines at the top, go to
+  // the last line: it is line 62, shown on the last row.
+  const struct {
+    const char* what;
+    std::string edit;
+  } cases[] = {{"two line breaks", "\r\r"}, {"a line deleted, one broken twice", "\x19\r\r\r"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor editor;
+    editor.screen = ScriptedScreen("");
+    editor.screen.scriptKeysWaiting = false;
+    SetUpTextWindow(editor, NumberedLines(60) + "end");
+    RunKeys(editor, "\x11g40\r\x11r" + c.edit +
+                        "\x11"
+                        "c");
+    EXPECT_EQ(Current(editor).lineNumber, 63);
     ExpectWindowShowsText(editor);
   }
 }

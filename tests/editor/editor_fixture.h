@@ -68,7 +68,8 @@ inline std::string WindowText(const Editor& editor) {
 
 // Checks, independently of the editor's own line bookkeeping, that the
 // window shows the text from top, one line per row (lines without tabs,
-// shorter than 80 characters, no horizontal scroll), and that the cursor
+// shorter than 80 characters, no horizontal scroll; block marks stand for
+// the characters under them), and that the cursor
 // fields and the screen cursor stand where the cursor is in the text.
 inline void ExpectWindowShowsText(const Editor& editor) {
   const WindowSlot& slot = editor.windows[editor.currentWindow];
@@ -92,8 +93,13 @@ inline void ExpectWindowShowsText(const Editor& editor) {
   ASSERT_EQ(starts[top], slot.top) << "top is no line start";
   for (int r = 2; r <= slot.lastRow; ++r) {
     std::size_t k = top + static_cast<std::size_t>(r - 2);
-    EXPECT_EQ(Row(editor, r + slot.screenOffset), k < starts.size() ? content(k) : "")
-        << "row " << r;
+    std::string shown = Row(editor, r + slot.screenOffset);
+    const std::string line = k < starts.size() ? content(k) : "";
+    // A block mark stands in for the character under it.
+    for (std::size_t i = 0; i < shown.size() && i < line.size(); ++i) {
+      if (shown[i] == '\xa9' || shown[i] == '\xaa') shown[i] = line[i];
+    }
+    EXPECT_EQ(shown, line) << "row " << r;
   }
   const std::size_t line = lineOf(slot.cursor);
   EXPECT_EQ(slot.lineNumber, static_cast<int>(line) + 1);
@@ -102,4 +108,39 @@ inline void ExpectWindowShowsText(const Editor& editor) {
   EXPECT_EQ(slot.column, slot.cursor - starts[line] + 1);
   EXPECT_EQ(editor.screen.cursorRow, slot.cursorRow + slot.screenOffset);
   EXPECT_EQ(editor.screen.cursorColumn, slot.column);
+}
+
+// Keys of editing and moving commands for random runs: typing (Tab, ^A,
+// ^P^B, ^OA 1, ^ON 009), deleting, moving, the modes, the block commands,
+// the horizontal scroll and three replacements of every match (a space
+// answers the message that ends them). Written as a key, a space, a
+// key ...; ^ is the Ctrl of the next letter, <xx> an extended key's scan
+// code, _ a space typed.
+inline std::vector<std::string> KeysFrom(std::string_view list) {
+  std::vector<std::string> keys;
+  std::string key;
+  for (std::size_t i = 0; i <= list.size(); ++i) {
+    char c = i < list.size() ? list[i] : ' ';
+    if (c == ' ') {
+      if (!key.empty()) keys.push_back(key);
+      key.clear();
+    } else if (c == '^') {
+      key += static_cast<char>(list[++i] - 64);
+    } else if (c == '<') {
+      key += '\0';
+      key += static_cast<char>(std::stoi(std::string(list.substr(i + 1, 2)), nullptr, 16));
+      i += 3;
+    } else {
+      key += c == '_' ? ' ' : c;
+    }
+  }
+  return keys;
+}
+
+inline const std::vector<std::string>& EditingKeys() {
+  static const std::vector<std::string> keys = KeysFrom(
+      "a b _ ^I ^M ^M x ^A ^H ^H <53> ^G ^Y ^Qy <4d> <4d> <4b> <4b> <50> <48> <47> <4f> <49> "
+      "<51> ^Qr ^Qc ^V ^Qi ^Oi ^Kb ^Kk ^Kc ^Kv ^Ky ^Ku ^Kl ^Ki ^P^B ^Oa1 ^On009 ^Qb ^Qk ^O] "
+      "^O[ ^Qaa^Mbb^Mn^M_ ^Qab^M^Mn^M_ ^Qal^ML^Mn^M_");
+  return keys;
 }

@@ -614,6 +614,30 @@ TEST_F(QwedTerminal, ARepeatedMacroStuckOnTheLastLineStops) {
   EXPECT_EQ(Get("m.txt"), "Xone\r\nXtwo\r\nXthree");
 }
 
+TEST_F(QwedTerminal, UndoAndRedoFromTheKeyboard) {
+  const std::string text = "one\r\ntwo\r\nthree\r\n";
+  Put("u.txt", text);
+  Start("u.txt");
+  ASSERT_TRUE(WaitFor("QWED 3-0 U.TXT"));
+  Keys("Down C-k b Down C-k k C-k y");
+  ASSERT_TRUE(WaitFor("Lgth:12/"));
+  EXPECT_EQ(Screen().find("two"), std::string::npos) << Screen();
+  Keys("C-q u");
+  ASSERT_TRUE(WaitFor("Lgth:17/"));
+  // The line is back, and the block with it (its begin mark on the t).
+  EXPECT_NE(Screen().find("\n\u2310wo\n"), std::string::npos) << Screen();
+  Keys("C-q C-v");  // the second key also as a control key
+  ASSERT_TRUE(WaitFor("Lgth:12/"));
+  Text("new ");
+  Keys("C-q u C-q u C-q u");
+  ASSERT_TRUE(WaitFor("Lgth:17/"));
+  // As loaded: nothing to save, no backup.
+  Keys("C-k x");
+  ASSERT_TRUE(WaitForFile("err", "exit=0"));
+  EXPECT_EQ(Get("u.txt"), text);
+  EXPECT_FALSE(Exists("u.bak"));
+}
+
 TEST_F(QwedTerminal, TooSmallATerminalOrNoTerminalAtAll) {
   Put("x.asm", "x\r\n");
   Start("x.asm", 70, 20);
