@@ -93,8 +93,10 @@ TEST_F(Rescue, WritesTheModifiedTextsOnly) {
     slot.fileName = texts[i].name;
     slot.modified = texts[i].modified;
   }
-  EXPECT_EQ(RescueModifiedTexts(editor),
-            std::vector<std::string>{"CHANGED.ASM was modified: its text is saved in CHANGED.SAV"});
+  const std::vector<RescuedText> rescued = RescueModifiedTexts(editor);
+  ASSERT_EQ(rescued.size(), 1u);
+  EXPECT_EQ(rescued[0].window, 1);
+  EXPECT_TRUE(rescued[0].saved) << rescued[0].reason;
   EXPECT_EQ(Files(), std::vector<std::string>{"changed.sav"});
   EXPECT_EQ(Get("changed.sav"), "new\r\n");
 }
