@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/assembler/program_fixture.h"
+#include "tests/support/row_names.h"
 
 namespace {
 
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeCase{{"--xref=./null", "prog.asm"}, "null", 1, 3, "null.lst"},
                       NodeCase{{"-l", "--xref=./zero", "prog.asm"}, "zero", 1, 5, "prog.lst"},
                       NodeCase{{"-o", "./null", "--listing=./null", "prog.asm"}, "null", 1, 3, ""},
-                      NodeCase{{"PROG", "NULL/X"}, "null.xrf", 1, 3, "null.lst"}));
+                      NodeCase{{"PROG", "NULL/X"}, "null.xrf", 1, 3, "null.lst"}),
+    RowNames());
 
 // A FIFO named as an output is written as it stands, for the program
 // reading it, and stays a FIFO.
@@ -434,7 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "@/t.asm",
                         {"D:\\T"},
-                        true}));
+                        true}),
+    RowNames());
 
 // The lines of a file without its error lines (those whose first character
 // other than a blank or tab is "^"), each with its line end, a last line

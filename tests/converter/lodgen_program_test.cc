@@ -153,8 +153,9 @@ struct RoundTripFormat {
 
 class RoundTrip : public LodgenTest {
  protected:
-  // S1 records hold 16 address bits: they are left out for modules above 64 KB.
-  void Check(const std::string& module, bool withS1 = true) {
+  // S1 records hold 16 address bits, S2 records 24: they are left out for
+  // modules above 64 KB and 16 MB, which lodgen refuses to cut into them.
+  void Check(const std::string& module, bool withS1 = true, bool withS2 = true) {
     const std::string srecCat = Tool(SREC_CAT_PATH, "srecord");
     const std::string objcopy = Tool(OBJCOPY_PATH, "binutils");
     if (srecCat.empty() || objcopy.empty()) return;
@@ -170,6 +171,7 @@ class RoundTrip : public LodgenTest {
         {{"2/m", "/u"}, "FRS", false}, {{"/m", "/u", "250/l"}, "FRS", false}};
     for (const RoundTripFormat& f : formats) {
       if (!withS1 && f.args[0] == "1/m") continue;
+      if (!withS2 && (f.args[0] == "1/m" || f.args[0] == "2/m")) continue;
       std::vector<std::string> args = {"mod", "out/o"};
       args.insert(args.end(), f.args.begin(), f.args.end());
       std::string what;
@@ -203,7 +205,7 @@ class RoundTrip : public LodgenTest {
 TEST_F(RoundTrip, Fixtures) {
   for (const char* fixture : {"demo.muf", "gaps.muf", "code.muf", "words.muf", "high.muf"}) {
     SCOPED_TRACE(fixture);
-    Check(ReadFile(fs::path(FIXTURE_DIR) / fixture));
+    Check(ReadFile(fs::path(FIXTURE_DIR) / fixture), std::string_view(fixture) != "high.muf");
   }
 }
 
@@ -220,7 +222,7 @@ TEST_F(RoundTrip, ImagesAboveSixtyFourKilobytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 300);
   for (uint32_t low : {0x1FFF8u, 0x12345u, 0xFFFF0000u}) {
     SCOPED_TRACE(low);
-    Check(muf::Module(low, bytes), false);
+    Check(muf::Module(low, bytes), false, low + bytes.size() <= 0x1000000);
   }
   // Pieces with gaps between them, one across the boundary.
   Check(muf::Header(0x3FFF0, 0xFF12) + muf::At(0x3FFF0, muf::Counting(40)) +

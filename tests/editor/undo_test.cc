@@ -136,6 +136,7 @@ TEST_F(Undo, AnEditAfterAnUndoDropsTheStepsToRedo) {
 TEST_F(Undo, ModifiedFollowsTheSavedText) {
   Put("TEST.ASM", "x");
   Editor editor = EditorOn("x");
+  Current(editor).diskStatus = StatusOfFile("TEST.ASM");  // read from that file
   RunKeys(editor, "a");
   EXPECT_TRUE(Current(editor).modified);
   RunKeys(editor, kUndo);
