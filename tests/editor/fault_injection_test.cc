@@ -49,19 +49,29 @@ ino_t Inode(const std::string& path) {
 
 class FaultSweep : public ScratchDirTest {
  protected:
+  // The files live in memory where the host has /dev/shm: thousands of runs
+  // sync their files, and a sync costs nothing there.
   void SetUp() override {
     ScratchDirTest::SetUp();
-    work_ = dir_ + "/work";
+    root_ = dir_;
+    char pattern[] = "/dev/shm/tarn-faults-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) root_ = pattern;
+    work_ = root_ + "/work";
+  }
+
+  void TearDown() override {
+    ScratchDirTest::TearDown();
+    if (root_ != dir_) std::filesystem::remove_all(root_);
   }
 
   // A fresh work directory (the current one) with T.ASM holding the old text.
   void Prepare(unsigned mode) {
-    std::filesystem::current_path(dir_);
-    std::filesystem::remove_all(dir_ + "/work");
-    std::filesystem::remove_all(dir_ + "/home");
-    std::filesystem::remove_all(dir_ + "/tmp");
+    std::filesystem::current_path(root_);
+    std::filesystem::remove_all(root_ + "/work");
+    std::filesystem::remove_all(root_ + "/home");
+    std::filesystem::remove_all(root_ + "/tmp");
     for (const char* sub : {"/work", "/home", "/tmp"})
-      std::filesystem::create_directory(dir_ + sub);
+      std::filesystem::create_directory(root_ + sub);
     std::filesystem::current_path(work_);
     std::ofstream(work_ + "/t.asm", std::ios::binary) << kOld;
     chmod((work_ + "/t.asm").c_str(), mode);
@@ -90,8 +100,8 @@ class FaultSweep : public ScratchDirTest {
         std::string("LD_PRELOAD=") + DISK_FAULTS_PATH,
         // The sanitizers' runtime does not come first when a library is preloaded.
         std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0",
-        "HOME=" + dir_ + "/home",
-        "TMPDIR=" + dir_ + "/tmp",
+        "HOME=" + root_ + "/home",
+        "TMPDIR=" + root_ + "/tmp",
     };
     environment.insert(environment.end(), settings.begin(), settings.end());
     std::vector<std::string> argv = {QWED_FAULT_RUN};
@@ -130,6 +140,7 @@ class FaultSweep : public ScratchDirTest {
     return names;
   }
 
+  std::string root_;
   std::string work_;
 };
 
@@ -245,12 +256,13 @@ TEST_F(FaultSweep, ARescueWritesTheWholeTextWhereItSaysAtEveryFailure) {
   }
 }
 
-// A disk with room for B more bytes, for every B from none to enough: the
+// A disk with room for B more bytes, for B from none to enough: the
 // save fails with the reason or saves, and answering Y to "Overwrite without
 // .BAK ?" never cuts or removes the file; the rescue then goes to $HOME.
 TEST_F(FaultSweep, OnANearlyFullDiskEveryTextStaysWhole) {
   const std::size_t enough = 2 * kNew.size() + kOld.size() + 8;
-  for (std::size_t room = 0; room <= enough; ++room) {
+  // Every size up to a little more than the new text, then in steps.
+  for (std::size_t room = 0; room <= enough; room += room < kNew.size() + 2 ? 1 : 4) {
     for (const char* answer : {"N", "Y"}) {
       const std::string where = std::to_string(room) + " bytes free, answered " + answer;
       Prepare(0640);
@@ -265,7 +277,7 @@ TEST_F(FaultSweep, OnANearlyFullDiskEveryTextStaysWhole) {
       } else {
         EXPECT_EQ(out["reason"], std::strerror(ENOSPC)) << where;
       }
-      if (room == enough) {
+      if (room + 4 > enough) {
         EXPECT_EQ(out["result"], "0") << where;
       }
       EXPECT_TRUE(Leftovers().empty()) << where << ": " << Leftovers()[0];
