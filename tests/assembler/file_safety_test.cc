@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "tests/assembler/program_fixture.h"
@@ -496,6 +497,7 @@ TEST_F(ProgramTest, AFailingDiskNeverCostsTheUsersText) {
        {"-MD", "-l", "prog.asm"},
        0},
   };
+  std::set<std::string> kinds;  // the kinds of operation that were made to fail
   for (const Sweep& sweep : sweeps) {
     SCOPED_TRACE(sweep.what);
     auto restore = [&] {
@@ -529,6 +531,7 @@ TEST_F(ProgramTest, AFailingDiskNeverCostsTheUsersText) {
             told == std::string::npos
                 ? ""
                 : run.err.substr(told + 15, run.err.find('\n', told) - told - 15);
+        kinds.insert(failed);
         std::map<std::string, std::string> now = snapshot();
         const std::string why = failed + " failed; the run said:\n" + run.out;
         for (const char* name : {"prog.asm", "defs.ins"}) {
@@ -580,6 +583,9 @@ TEST_F(ProgramTest, AFailingDiskNeverCostsTheUsersText) {
     }
     EXPECT_TRUE(reachedTheEnd);
   }
+  // Every kind of operation met a failure (the preloaded library works).
+  EXPECT_EQ(kinds, (std::set<std::string>{"", "close", "fsync", "mkostemp", "open", "rename",
+                                          "unlink", "write"}));
 }
 
 }  // namespace
