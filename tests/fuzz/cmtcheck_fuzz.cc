@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args = {"test.asm"};
   if (noWait) args.push_back("/n");
   const int code = RunListingCheck(check, args);
-  fuzz::Require(code == 0, "exit code 0");
+  fuzz::Require(code == (check.ErrorLines != 0 ? 1 : 0), "exit code 1 exactly when a line differs");
   const std::string& out = check.console.output;
   fuzz::Require(out.find("End of CMTCHECK\n") != std::string::npos, "the closing line");
   fuzz::Require(
